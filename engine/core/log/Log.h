@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Orvane {
+
+/// The HTML log. Its file is a complete document after every row, and a row that cannot be written is dropped.
+class Log {
+public:
+    static Log& Instance();
+
+    void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
+
+    /// Starts the file afresh with the last few runs and a header that describes the machine.
+    void StartSession();
+
+    /// Messages are plain text, and show as they stand.
+    void Info(std::string_view message);
+    void Debug(std::string_view message);
+    void Error(std::string_view message);
+    void Warning(std::string_view message);
+
+protected:
+    Log() = default;
+
+private:
+    void WriteRow(const std::string& html);
+
+    std::string m_fileName;
+    std::string_view m_closingTags;
+};
+
+}  // namespace Orvane

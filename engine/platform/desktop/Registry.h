@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+// The user's registry is one ini file with a section for each key. Keys and value names ignore case.
+
+bool HasRegistryKey(const std::string& key);
+bool CreateRegistryKey(const std::string& key);
+
+/// Empty for a missing value.
+std::string ReadRegistryValue(const std::string& key, const std::string& name);
+/// False when the file cannot be written, or cannot hold one of the texts, as with a line break.
+bool WriteRegistryValue(const std::string& key, const std::string& name, const std::string& value);
+
+}  // namespace Platform
