@@ -1,0 +1,171 @@
+#include "engine/platform/graphics/hgeSprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr float kDefaultDepth = 0.5F;
+
+constexpr bool IsCorner(int corner) {
+    return corner >= 0 && corner < HGEPRIM_QUADS;
+}
+
+constexpr std::array<hgeVector, 4> CornersOf(float left, float top, float right, float bottom) {
+    return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+}
+
+}  // namespace
+
+hgeSprite::hgeSprite(HTEXTURE texture, float x, float y, float width, float height) : m_rect{x, y, width, height} {
+    SetTexture(texture);
+    SetColor(Platform::kWhite);
+    SetZ(kDefaultDepth);
+}
+
+void hgeSprite::Render(float x, float y) const {
+    Draw(Place(x, y, 0, 1, 1), MaskOffset());
+}
+
+void hgeSprite::RenderEx(float x, float y, float rotation, float scaleX, float scaleY) const {
+    hgeVector maskOffset;
+    if (m_quad.tex2) {
+        maskOffset = MaskOffset();
+        maskOffset.Rotate(rotation);
+    }
+    Draw(Place(x, y, rotation, scaleX, scaleY), maskOffset);
+}
+
+void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2) const {
+    const float texelsX = m_flipX ? -m_rect.width : m_rect.width;
+    const float texelsY = m_flipY ? -m_rect.height : m_rect.height;
+    Draw(CornersOf(x1, y1, x2, y2), MaskOffset({texelsX / (x2 - x1), texelsY / (y2 - y1)}));
+}
+
+void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) const {
+    Draw({{{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}}, MaskOffset());
+}
+
+hgeRect hgeSprite::GetBoundingBoxEx(float x, float y, float rotation, float scaleX, float scaleY) const {
+    const auto [a, b, c, d] = Place(x, y, rotation, scaleX, scaleY);
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, top, right, bottom};
+}
+
+void hgeSprite::SetTexture(HTEXTURE texture) {
+    m_quad.tex = texture;
+    m_textureSize = SizeOf(texture);
+    MapTexture();
+}
+
+void hgeSprite::SetTextureRect(float x, float y, float width, float height) {
+    m_rect = {x, y, width, height};
+    MapTexture();
+}
+
+void hgeSprite::SetTexture2(HTEXTURE mask, float x, float y, float width, float height) {
+    m_quad.tex2 = mask;
+    m_maskSize = SizeOf(mask);
+    m_maskPosition = {};
+    const Corners texels = CornersOf(x, y, x + width, y + height);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        m_quad.v[i].tx2 = texels[i].x / m_maskSize.x;
+        m_quad.v[i].ty2 = texels[i].y / m_maskSize.y;
+    }
+}
+
+void hgeSprite::SetColor(Platform::Color color) {
+    for (hgeVertex& vertex : m_quad.v) {
+        vertex.col = color;
+    }
+}
+
+void hgeSprite::SetColor(Platform::Color color, int corner) {
+    if (IsCorner(corner)) {
+        m_quad.v[corner].col = color;
+    }
+}
+
+void hgeSprite::SetZ(float z) {
+    for (hgeVertex& vertex : m_quad.v) {
+        vertex.z = z;
+    }
+}
+
+void hgeSprite::SetFlip(bool flipX, bool flipY, bool flipHotSpot) {
+    // Mirroring under the old flips undoes them.
+    MirrorHotSpot();
+    m_flipX = flipX;
+    m_flipY = flipY;
+    m_flipHotSpot = flipHotSpot;
+    MirrorHotSpot();
+    MapTexture();
+}
+
+Platform::Color hgeSprite::GetColor(int corner) const {
+    return IsCorner(corner) ? m_quad.v[corner].col : 0;
+}
+
+void hgeSprite::MapTexture() {
+    const hgeVector origin = GetTexelOrigin();
+    hgeRect shown(origin.x, origin.y, origin.x + m_rect.width, origin.y + m_rect.height);
+    if (m_flipX) {
+        std::swap(shown.x1, shown.x2);
+    }
+    if (m_flipY) {
+        std::swap(shown.y1, shown.y2);
+    }
+    const Corners texels = CornersOf(shown.x1, shown.y1, shown.x2, shown.y2);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        m_quad.v[i].tx = texels[i].x / m_textureSize.x;
+        m_quad.v[i].ty = texels[i].y / m_textureSize.y;
+    }
+}
+
+hgeVector hgeSprite::SizeOf(HTEXTURE texture) const {
+    return {static_cast<float>(std::max(m_hge->Texture_GetWidth(texture), 1)),
+            static_cast<float>(std::max(m_hge->Texture_GetHeight(texture), 1))};
+}
+
+void hgeSprite::MirrorHotSpot() {
+    if (m_flipHotSpot && m_flipX) {
+        m_hotSpot.x = m_rect.width - m_hotSpot.x;
+    }
+    if (m_flipHotSpot && m_flipY) {
+        m_hotSpot.y = m_rect.height - m_hotSpot.y;
+    }
+}
+
+hgeSprite::Corners hgeSprite::Place(float x, float y, float rotation, float scaleX, float scaleY) const {
+    if (scaleY == 0) {
+        scaleY = scaleX;
+    }
+    const float cosine = rotation == 0 ? 1 : std::cos(rotation);
+    const float sine = rotation == 0 ? 0 : std::sin(rotation);
+    Corners corners = CornersOf(-m_hotSpot.x * scaleX, -m_hotSpot.y * scaleY, (m_rect.width - m_hotSpot.x) * scaleX,
+                                (m_rect.height - m_hotSpot.y) * scaleY);
+    for (hgeVector& corner : corners) {
+        corner = {x + corner.x * cosine - corner.y * sine, y + corner.x * sine + corner.y * cosine};
+    }
+    return corners;
+}
+
+hgeVector hgeSprite::MaskOffset(hgeVector texelsPerPixel) const {
+    if (!m_quad.tex2) {
+        return {};
+    }
+    return {texelsPerPixel.x * m_maskPosition.x / m_maskSize.x, texelsPerPixel.y * m_maskPosition.y / m_maskSize.y};
+}
+
+void hgeSprite::Draw(const Corners& corners, hgeVector maskOffset) const {
+    hgeQuad quad = m_quad;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        quad.v[i].x = corners[i].x;
+        quad.v[i].y = corners[i].y;
+    }
+    quad.maskOffsetX = maskOffset.x;
+    quad.maskOffsetY = maskOffset.y;
+    m_hge->Gfx_RenderQuad(quad);
+}
