@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Primitives.h"
+#include "engine/platform/graphics/hgeAnimation.h"
 
 namespace Platform {
 
@@ -25,7 +26,7 @@ struct ResourceEntry {
     int blend = BLEND_DEFAULT;
     int frames = 1;
     float fps = 0;
-    std::optional<int> mode;
+    int mode = HGEANIM_LOOP;
     float tracking = 0, scale = 1, spacing = 1;
 };
 

@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "engine/platform/HGE.h"
+#include "engine/platform/graphics/hgeAnimation.h"
+#include "engine/platform/graphics/hgeSprite.h"
 #include "engine/platform/resources/ResourceScript.h"
-
-class hgeAnimation;
-class hgeFont;
-class hgeSprite;
+#include "engine/platform/resources/hgeFont.h"
 
 /// The resources that a script describes, each made on first use and then shared. A name that the script does not
 /// hold, or whose resource cannot be made, gives null.
@@ -62,6 +61,8 @@ private:
     void PurgeTextures(int group);
     HTEXTURE GetTextureFor(std::string_view name, int group);
 
+    template <class Sprite, class... Timing>
+    std::shared_ptr<Sprite> MakeSprite(const Platform::ResourceEntry& entry, Timing... timing);
     void Make(const Platform::ResourceEntry& entry, HTEXTURE& texture);
     void Make(const Platform::ResourceEntry& entry, std::shared_ptr<hgeSprite>& sprite);
     void Make(const Platform::ResourceEntry& entry, std::shared_ptr<hgeAnimation>& animation);
