@@ -15,11 +15,11 @@ HTEXTURE LoadAndReport(const std::string& name) {
     try {
         const HTEXTURE texture = TextureLoad(name).texture;
         if (!texture) {
-            LOGINFO("Texture not found (2):" + name);
+            Log::Instance().Info("Texture not found (2):" + name);
         }
         return texture;
     } catch (const std::runtime_error&) {
-        LOGINFO("Texture not found (1):" + name);
+        Log::Instance().Info("Texture not found (1):" + name);
         throw;
     }
 }
@@ -59,8 +59,8 @@ TexturePointer CResourceManager::GetTexture(const std::string& name, bool pin) {
 
 FontPointer CResourceManager::GetFont(std::string_view name, bool pin) {
     const auto found = m_fonts.find(name);
-    FontHolder& holder =
-        found != m_fonts.end() ? found->second.holder : AddFont(name, std::make_unique<hgeFont>(std::string(name)), pin);
+    FontHolder& holder = found != m_fonts.end() ? found->second.holder
+                                                : AddFont(name, std::make_unique<hgeFont>(std::string(name)), pin);
     return {&holder, this, &CResourceManager::KeepFont};
 }
 
@@ -72,7 +72,8 @@ void CResourceManager::Clear() {
     m_fonts.clear();
 }
 
-CResourceManager::FontHolder& CResourceManager::AddFont(std::string_view name, std::unique_ptr<hgeFont> font, bool pin) {
+CResourceManager::FontHolder& CResourceManager::AddFont(std::string_view name, std::unique_ptr<hgeFont> font,
+                                                        bool pin) {
     FontHolder& holder = m_fonts.emplace(name, std::move(font)).first->second.holder;
     if (pin) {
         holder.Retain();

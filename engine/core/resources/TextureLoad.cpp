@@ -25,7 +25,8 @@ SplitName Split(const std::string& name) {
     const bool hasFolder = separator != std::string::npos;
     const std::string file = hasFolder ? name.substr(separator + 1) : name;
     const size_t dot = std::min(file.rfind('.'), file.size());
-    return {name.substr(0, hasFolder ? separator : 0), file.substr(0, dot), file.substr(std::min(dot + 1, file.size()))};
+    return {name.substr(0, hasFolder ? separator : 0), file.substr(0, dot),
+            file.substr(std::min(dot + 1, file.size()))};
 }
 
 std::string Join(const std::string& folder, const std::string& stem, std::string_view extension) {
@@ -34,8 +35,9 @@ std::string Join(const std::string& folder, const std::string& stem, std::string
 
 [[noreturn]] void ReportWrongName(const std::string& name, const SplitName& parts) {
     const std::string problem = "Specified wrong texture file name";
-    LOGERROR("TextureLoad: " + problem + " \"" + name + "\" \nfileExists: false\nfileExt:\t \"" + parts.extension +
-             "\"\nfileName:\t \"" + parts.stem + "\"\nfilePath:\t \"" + parts.folder + "\"\n");
+    Log::Instance().Error("TextureLoad: " + problem + " \"" + name + "\" \nfileExists: false\nfileExt:\t \"" +
+                          parts.extension + "\"\nfileName:\t \"" + parts.stem + "\"\nfilePath:\t \"" + parts.folder +
+                          "\"\n");
     throw std::runtime_error(problem);
 }
 

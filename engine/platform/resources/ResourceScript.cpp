@@ -88,13 +88,14 @@ constexpr Key kKeys[] = {
 /// An unknown key is passed over; a bad value spoils the entry.
 bool ReadKey(TextReader& reader, ResourceEntry& entry) {
     const Key* key = std::ranges::find(kKeys, reader.Word(), &Key::name);
-    const bool known = key != std::end(kKeys);
-    if (known && reader.Accept("=") && key->read(reader, entry)) {
+    const bool assigned = reader.Accept("=");
+    const bool unknown = assigned && key == std::end(kKeys);
+    if (assigned && key != std::end(kKeys) && key->read(reader, entry)) {
         return true;
     }
-    reader.Complain(known ? "malformed value" : "unknown key");
+    reader.Complain(unknown ? "unknown key" : "malformed value");
     reader.SkipLine("}");
-    return !known;
+    return unknown;
 }
 
 /// Reads up to and including the closing brace, also where the entry turns out to be malformed.
@@ -114,16 +115,19 @@ std::optional<ResourceEntry> ReadEntry(TextReader& reader) {
     ResourceEntry entry;
     const KindName* kind = std::ranges::find(kKinds, reader.Word(), &KindName::name);
     const bool named = kind != std::end(kKinds) && reader.Read(entry.name);
-    if (!named || !reader.Next() || !reader.Accept("{")) {
+    if (!named) {
         reader.Complain("malformed entry");
         reader.SkipLine("{");
-        if (reader.Next() && reader.Accept("{")) {
-            ReadBody(reader, entry);
-        }
+    }
+    const bool opened = reader.Next() && reader.Accept("{");
+    if (named && !opened) {
+        reader.Complain("an entry has no body");
+    }
+    if (!opened || !ReadBody(reader, entry) || !named) {
         return std::nullopt;
     }
     entry.kind = kind->kind;
-    return ReadBody(reader, entry) ? std::optional(entry) : std::nullopt;
+    return entry;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kHeader = "[HGEFONT]";
 constexpr char kStandIn = '?';
+constexpr float kMaxGlyphSize = 4096;
 
 /// With its final separator.
 std::string FolderOf(const std::string& fileName) {
@@ -78,14 +79,10 @@ void hgeFont::Parse(std::string_view description, const std::string& name) {
         }
         reader.SkipLine();
     }
-    if (DropGlyphsOutsideTexture()) {
-        m_hge->System_Log("Font " + name + " has glyphs outside its image.");
-    }
-    for (const std::optional<Glyph>& glyph : m_glyphs) {
-        m_height = std::max(m_height, glyph ? glyph->height : 0);
-    }
-    if (IsEmpty()) {
-        m_hge->System_Log("Font " + name + " has no glyphs.");
+    if (!m_texture || IsEmpty()) {
+        m_hge->System_Log("Font " + name + " has no image or no glyphs.");
+        m_glyphs = {};
+        m_height = 0;
     }
 }
 
@@ -99,24 +96,13 @@ bool hgeFont::ReadGlyph(Platform::TextReader& reader) {
     }
     Glyph glyph;
     if (!reader.Accept(",") || !reader.ReadList(glyph.x, glyph.y, glyph.width, glyph.height, glyph.pre, glyph.post) ||
-        std::min({glyph.x, glyph.y, glyph.width, glyph.height}) < 0) {
+        std::min({glyph.x, glyph.y, glyph.width, glyph.height}) < 0 ||
+        std::max(glyph.width, glyph.height) > kMaxGlyphSize) {
         return false;
     }
     m_glyphs[code] = glyph;
+    m_height = std::max(m_height, glyph.height);
     return true;
-}
-
-bool hgeFont::DropGlyphsOutsideTexture() {
-    const auto width = static_cast<float>(m_hge->Texture_GetWidth(m_texture));
-    const auto height = static_cast<float>(m_hge->Texture_GetHeight(m_texture));
-    bool dropped = false;
-    for (std::optional<Glyph>& glyph : m_glyphs) {
-        if (glyph && (glyph->x + glyph->width > width || glyph->y + glyph->height > height)) {
-            glyph.reset();
-            dropped = true;
-        }
-    }
-    return dropped;
 }
 
 const hgeFont::Glyph* hgeFont::FindGlyph(char character) const {

@@ -94,7 +94,6 @@ private:
 
     void Parse(std::string_view description, const std::string& name);
     bool ReadGlyph(Platform::TextReader& reader);
-    bool DropGlyphsOutsideTexture();
 
     const Glyph* FindGlyph(char character) const;
     float ScaleX() const { return m_settings.scale * m_settings.proportion; }

@@ -94,8 +94,9 @@ std::shared_ptr<Sprite> hgeResourceManager::MakeSprite(const ResourceEntry& entr
     if (!texture) {
         return nullptr;
     }
-    const auto [x, y, width, height] = entry.rect.value_or(std::array<float, 4>{
-        0, 0, static_cast<float>(m_hge->Texture_GetWidth(texture)), static_cast<float>(m_hge->Texture_GetHeight(texture))});
+    const auto [x, y, width, height] =
+        entry.rect.value_or(std::array<float, 4>{0, 0, static_cast<float>(m_hge->Texture_GetWidth(texture)),
+                                                 static_cast<float>(m_hge->Texture_GetHeight(texture))});
     auto sprite = std::make_shared<Sprite>(texture, timing..., x, y, width, height);
     sprite->SetHotSpot(entry.hotSpotX, entry.hotSpotY);
     sprite->SetColor(entry.color);
