@@ -51,14 +51,14 @@ struct DrawState {
     BlendState blend;
 };
 
-/// The back end of the renderer. It is told only of changes, and draws whole batches.
+/// The back end of the renderer. It is told only of changes, and draws whole batches. Its textures go with it.
 class GraphicsDevice {
 public:
     static constexpr int kMaxVertices = 4000;
 
     virtual ~GraphicsDevice() = default;
 
-    /// 0 if the device cannot hold the image.
+    virtual int MaxTextureSide() const = 0;
     virtual DeviceTexture CreateTexture(const Image& image) = 0;
     virtual void UpdateTexture(DeviceTexture texture, const Image& image, const PixelRect& region) = 0;
     virtual void DeleteTexture(DeviceTexture texture) = 0;
