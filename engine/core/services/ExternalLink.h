@@ -26,7 +26,7 @@ private:
     std::string m_keyPath;
     float m_timeToLive = 0;
     bool m_counting = false;
-    bool m_unsaved = false;
+    bool m_updated = false;
 };
 
 /// An empty address stands for the one in the link file. Dates read as 2011-Apr-14 or 2011-04-14.

@@ -49,6 +49,7 @@ protected:
     const AudioManager& Owner() const { return m_owner; }
     Platform::OutputStream& Stream() const { return *m_stream; }
     bool IsPaused() const { return m_paused; }
+    bool IsIdle() const { return !m_paused && !m_stream->IsPlaying(); }
 
     void StartPlaying();
     void StopPlaying();

@@ -1,0 +1,78 @@
+#include "engine/core/log/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/base/Singleton.h"
+#include "engine/core/log/LogMarkup.h"
+#include "engine/platform/files/Files.h"
+
+namespace Orvane {
+namespace {
+
+constexpr size_t kOpeningLines = std::ranges::count(LogMarkup::kOpening, '\n');
+constexpr size_t kKeptRuns = 5;
+/// From the start of the computer's row to the line that names it.
+constexpr size_t kLinesAboveRunMark = 2;
+
+std::tm LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);
+}
+
+/// The rows of the last few runs in an earlier log.
+std::string KeptRows(std::string_view previous) {
+    const auto marksRun = [](std::string_view text) { return text.find(LogMarkup::kRunMark) != text.npos; };
+    const std::string_view body = previous.substr(0, previous.rfind('\n') + 1);
+    const std::vector<std::string_view> lines = Platform::SplitLines(body);
+    if (!marksRun(previous) || lines.size() <= kOpeningLines) {
+        return "";
+    }
+    size_t first = kOpeningLines;
+    for (size_t line = lines.size() - 1, runs = 0; line >= kOpeningLines + kLinesAboveRunMark; --line) {
+        if (marksRun(lines[line]) && ++runs == kKeptRuns) {
+            first = line - kLinesAboveRunMark;
+            break;
+        }
+    }
+    return std::string(body.substr(lines[first].data() - body.data()));
+}
+
+}  // namespace
+
+Log& Log::Instance() {
+    return CSingleton<Log>::Instance();
+}
+
+void Log::StartSession() {
+    const std::filesystem::path path = Platform::ExactPath(m_fileName);
+    const std::string kept = KeptRows(Platform::ReadFile(path).value_or(""));
+    const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
+    m_closingTags = LogMarkup::kClosingTags;
+    std::ofstream(path, std::ios::binary) << LogMarkup::kOpening << kept << header << m_closingTags;
+}
+
+void Log::Info(std::string_view message) {
+    WriteRow(LogMarkup::Message("Info", "black", message));
+}
+
+void Log::Debug(std::string_view message) {
+    WriteRow(LogMarkup::Message("Debug", "green", message));
+}
+
+void Log::Error(std::string_view message) {
+    WriteRow(LogMarkup::Message("Error", "red", message));
+}
+
+void Log::Warning(std::string_view message) {
+    WriteRow(LogMarkup::Message("Warning", "blue", message));
+}
+
+void Log::WriteRow(const std::string& html) {
+    std::fstream file(Platform::ExactPath(m_fileName), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-std::ssize(m_closingTags), std::ios::end);
+    file << LogMarkup::Row(LocalTime(), html) << m_closingTags;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,11 @@
+#include "engine/media/audio/AmbientSoundTrack.h"
+
+#include "engine/media/audio/AudioManager.h"
+
+namespace QuorFramework {
+
+void CAmbientSoundTrack::ApplyVolume() {
+    ApplyMasterVolume(Owner().GetSoundVolume());
+}
+
+}  // namespace QuorFramework
