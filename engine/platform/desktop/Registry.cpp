@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/Registry.h"
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include "engine/platform/desktop/SpecialFolders.h"
