@@ -9,8 +9,8 @@ class Adoptable : public virtual Trackable {
 public:
     virtual bool IsHeld() const = 0;
 
-    /// The script has let go of an object that the program does not hold. Called from the garbage collector, which
-    /// may run in the middle of anything.
+    /// No script refers to the object any more, so it is to go once the program does not hold it. Called from the
+    /// garbage collector, which may run in the middle of anything.
     virtual void Abandon() = 0;
 
 protected:

@@ -1,0 +1,322 @@
+#include "engine/core/script/Box.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/script/Function.h"
+#include "engine/core/script/State.h"
+
+namespace Script {
+namespace {
+
+constexpr char kUserdataTag = 0;
+constexpr int kWorkingSlots = 4;
+
+void* Upcast(const ClassInfo& info, void* object, const std::type_info& type) {
+    if (info.type == &type) {
+        return object;
+    }
+    for (const ClassInfo::Relative& base : info.bases) {
+        if (void* found = Upcast(*base.info, base.cast(object), type)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Finds the most derived bound class of the object, and moves the pointer to it.
+const ClassInfo& Downcast(const ClassInfo& info, void*& object) {
+    for (const ClassInfo::Relative& derived : info.derived) {
+        if (void* found = derived.cast(object)) {
+            return Downcast(*derived.info, object = found);
+        }
+    }
+    return info;
+}
+
+void* KeyOf(const Instance& instance) {
+    return instance.tracked ? instance.tracked : instance.object;
+}
+
+/// Pushes nil if there is none.
+void PushValueOfKey(lua_State* lua, const Boxes& boxes, void* key) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
+    lua_pushlightuserdata(lua, key);
+    lua_rawget(lua, -2);
+    lua_remove(lua, -2);
+}
+
+void SetMetatable(lua_State* lua, int index, int metatable) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
+    lua_setmetatable(lua, index);
+}
+
+void SetFunction(lua_State* lua, const char* name, lua_CFunction function) {
+    lua_pushcfunction(lua, function);
+    lua_setfield(lua, -2, name);
+}
+
+const ClassInfo::Property* FindProperty(lua_State* lua, const ClassInfo& info) {
+    if (lua_type(lua, 2) != LUA_TSTRING) {
+        return nullptr;
+    }
+    const auto found = info.properties.find(std::string_view(lua_tostring(lua, 2)));
+    return found == info.properties.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+struct Box::Userdata {
+    const void* tag = nullptr;  ///< Points to kUserdataTag while the box exists.
+    std::list<Box>::iterator box;
+};
+
+Box::Box(State& state, const ClassInfo& info, Instance instance)
+    : m_state(state),
+      m_info(info),
+      m_object(instance.object),
+      m_key(KeyOf(instance)),
+      m_tracked(instance.tracked),
+      m_adoptable(dynamic_cast<Orvane::Adoptable*>(instance.tracked)),
+      m_share(std::move(instance.share)) {
+    if (!m_tracked) {
+        return;
+    }
+    // An earlier value may still be waiting for the collector.
+    if (Peer* earlier = m_tracked->GetPeer()) {
+        earlier->OnExpired();
+    }
+    m_tracked->SetPeer(this);
+}
+
+Box::~Box() {
+    if (m_tracked) {
+        m_tracked->SetPeer(nullptr);
+    }
+    if (m_adoptable) {
+        m_adoptable->Abandon();
+    }
+}
+
+void Box::Push(lua_State* lua, Instance instance) {
+    State& state = State::Of(lua);
+    Boxes& boxes = state.GetBoxes();
+    const ClassInfo* declared = state.FindClass(*instance.type);
+    if (!declared) {
+        throw std::logic_error("the class of an object is not bound");
+    }
+    const ClassInfo& info = Downcast(*declared, instance.object);
+    void* key = KeyOf(instance);
+    const Orvane::Handle<Orvane::Trackable> tracked = instance.tracked;
+    const auto pushKnown = [&] {
+        if (instance.tracked && !tracked) {
+            lua_pushnil(lua);
+            return true;
+        }
+        PushValueOfKey(lua, boxes, key);
+        const Box* known = At(lua, -1);
+        if (known && known->m_object && (known->m_tracked || &known->m_info == &info)) {
+            return true;
+        }
+        lua_pop(lua, 1);
+        return false;
+    };
+
+    luaL_checkstack(lua, kWorkingSlots, "too many values");
+    if (pushKnown()) {
+        return;
+    }
+    auto* userdata = new (lua_newuserdata(lua, sizeof(Userdata))) Userdata;
+    const int value = lua_gettop(lua);
+    // Allocating may have run a script's finaliser, and that may have done anything.
+    if (pushKnown()) {
+        return lua_replace(lua, value);
+    }
+
+    userdata->box = boxes.all.emplace(boxes.all.end(), state, info, std::move(instance));
+    userdata->tag = &kUserdataTag;
+    SetMetatable(lua, value, info.properties.empty() ? info.quickMetatable : info.fullMetatable);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
+    lua_pushlightuserdata(lua, key);
+    lua_pushvalue(lua, value);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
+    userdata->box->OnHoldChanged();
+}
+
+Box::Userdata* Box::UserdataAt(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) != sizeof(Userdata)) {
+        return nullptr;
+    }
+    auto* userdata = static_cast<Userdata*>(lua_touserdata(lua, index));
+    return userdata->tag == &kUserdataTag ? userdata : nullptr;
+}
+
+Box* Box::At(lua_State* lua, int index) {
+    Userdata* userdata = UserdataAt(lua, index);
+    return userdata ? &*userdata->box : nullptr;
+}
+
+void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
+    for (int* metatable : {&info.quickMetatable, &info.fullMetatable}) {
+        lua_newtable(lua);
+        if (metatable == &info.quickMetatable) {
+            lua_rawgeti(lua, LUA_REGISTRYINDEX, info.methods);
+        } else {
+            lua_pushcfunction(lua, &Index);
+        }
+        lua_setfield(lua, -2, "__index");
+        SetFunction(lua, "__newindex", &NewIndex);
+        SetFunction(lua, "__tostring", &ToString);
+        SetFunction(lua, "__gc", &Collect);
+        lua_pushstring(lua, info.name.c_str());
+        lua_setfield(lua, -2, "__metatable");
+        *metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+}
+
+void* Box::As(const std::type_info& type) const {
+    return m_object ? Upcast(m_info, m_object, type) : nullptr;
+}
+
+std::string Box::Describe() const {
+    return (m_object ? "" : "deleted ") + m_info.name;
+}
+
+std::shared_ptr<void> Box::Share() {
+    std::shared_ptr<void> share = m_share;
+    OnHoldChanged();
+    return share;
+}
+
+Box& Box::Self(lua_State* lua) {
+    Box* box = At(lua, 1);
+    luaL_argcheck(lua, box, 1, "not an object");
+    return *box;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+}
+
+int Box::Index(lua_State* lua) {
+    const Box& box = Self(lua);
+    lua_settop(lua, 2);
+    if (const ClassInfo::Property* property = FindProperty(lua, box.m_info)) {
+        lua_settop(lua, 1);
+        return property->get->Call(lua);
+    }
+    if (box.m_hasFields) {
+        lua_getfenv(lua, 1);
+        lua_pushvalue(lua, 2);
+        lua_rawget(lua, -2);
+        if (!lua_isnil(lua, -1)) {
+            return 1;
+        }
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, box.m_info.methods);
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, -2);
+    return 1;
+}
+
+int Box::NewIndex(lua_State* lua) {
+    lua_settop(lua, 3);
+    if (!Self(lua).m_hasFields && !FindProperty(lua, Self(lua).m_info)) {
+        lua_newtable(lua);
+        lua_setfenv(lua, 1);
+        Box& box = Self(lua);
+        SetMetatable(lua, 1, box.m_info.fullMetatable);
+        box.m_hasFields = true;
+        box.OnHoldChanged();
+    }
+
+    const ClassInfo& info = Self(lua).m_info;
+    if (const ClassInfo::Property* property = FindProperty(lua, info)) {
+        if (!property->set) {
+            return luaL_error(lua, "%s.%s is read only", info.name.c_str(), lua_tostring(lua, 2));
+        }
+        lua_remove(lua, 2);
+        return property->set->Call(lua);
+    }
+    lua_getfenv(lua, 1);
+    lua_insert(lua, 2);
+    lua_rawset(lua, 2);
+    return 0;
+}
+
+int Box::ToString(lua_State* lua) {
+    lua_pushfstring(lua, "%s: %p", Self(lua).Describe().c_str(), lua_topointer(lua, 1));
+    return 1;
+}
+
+int Box::Collect(lua_State* lua) {
+    Userdata* userdata = UserdataAt(lua, 1);
+    // Only a script that calls the finaliser itself, or the closing of the state, gets here with a pinned box.
+    if (userdata && userdata->box->m_pin == LUA_NOREF) {
+        userdata->tag = nullptr;
+        State::Of(lua).GetBoxes().all.erase(userdata->box);
+    }
+    return 0;
+}
+
+void Box::OnExpired() {
+    m_object = nullptr;
+    m_tracked = nullptr;
+    m_adoptable = nullptr;
+    OnHoldChanged();
+}
+
+void Box::OnHoldChanged() {
+    if (m_state.IsExpired()) {
+        return;
+    }
+    if (NeedsPin()) {
+        Pin();
+    } else if (!m_share) {
+        Unpin();
+    }
+}
+
+bool Box::NeedsPin() const {
+    if (!m_object) {
+        return false;
+    }
+    if (m_share) {
+        return m_hasFields && m_share.use_count() > 1;
+    }
+    return !m_adoptable || m_adoptable->IsHeld();
+}
+
+void Box::Pin() {
+    lua_State* lua = m_state.GetLua();
+    if (m_pin != LUA_NOREF || !lua_checkstack(lua, kWorkingSlots)) {
+        return;
+    }
+    PushValueOfKey(lua, m_state.GetBoxes(), m_key);
+    if (At(lua, -1) != this) {
+        lua_pop(lua, 1);
+        return;
+    }
+    m_pin = luaL_ref(lua, LUA_REGISTRYINDEX);
+    if (m_share) {
+        ReviewSharedPins();
+        m_state.GetBoxes().pinnedShared.push_back(this);
+    }
+}
+
+void Box::Unpin() {
+    m_state.Unref(std::exchange(m_pin, LUA_NOREF));
+}
+
+void Box::ReviewSharedPins() {
+    Boxes& boxes = m_state.GetBoxes();
+    if (boxes.pinnedShared.size() < boxes.reviewAt) {
+        return;
+    }
+    std::erase_if(boxes.pinnedShared, [](Box* box) {
+        if (!box->NeedsPin()) {
+            box->Unpin();
+        }
+        return box->m_pin == LUA_NOREF;
+    });
+    boxes.reviewAt = 2 * boxes.pinnedShared.size();
+}
+
+}  // namespace Script

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <list>
+#include <lua.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/core/base/Adoptable.h"
+#include "engine/core/script/ClassInfo.h"
+
+namespace Script {
+
+class State;
+
+/// A native object on its way to a script.
+struct Instance {
+    void* object;
+    const std::type_info* type;   ///< The class that `object` points to.
+    Orvane::Trackable* tracked;   ///< Null for a class that is not Trackable.
+    std::shared_ptr<void> share;  ///< Empty unless the script is to keep the object alive.
+};
+
+/// What stands behind the one script value of a native object. The value is pinned against the garbage collector
+/// while the program holds the object, so that it keeps its identity and its fields.
+class Box final : public Orvane::Trackable::Peer {
+public:
+    Box(State& state, const ClassInfo& info, Instance instance);
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+    ~Box();
+
+    /// Pushes the object's value, which is made on the first call.
+    static void Push(lua_State* lua, Instance instance);
+    /// Null for any other kind of value.
+    static Box* At(lua_State* lua, int index);
+    /// Makes the two metatables of a class.
+    static void CreateMetatables(lua_State* lua, ClassInfo& info);
+
+    /// The object as one of its bound classes; null if it is not of that class, or is gone.
+    void* As(const std::type_info& type) const;
+    std::string Describe() const;
+    bool IsShared() const { return m_share != nullptr; }
+    /// For a further owner.
+    std::shared_ptr<void> Share();
+
+private:
+    struct Userdata;
+
+    static Userdata* UserdataAt(lua_State* lua, int index);
+    static Box& Self(lua_State* lua);
+    static int Index(lua_State* lua);
+    static int NewIndex(lua_State* lua);
+    static int ToString(lua_State* lua);
+    static int Collect(lua_State* lua);
+
+    void OnExpired() override;
+    void OnHoldChanged() override;
+
+    bool NeedsPin() const;
+    void Pin();
+    void Unpin();
+    void ReviewSharedPins();
+
+    State& m_state;
+    const ClassInfo& m_info;
+    void* m_object;
+    void* m_key;
+    Orvane::Trackable* m_tracked;
+    Orvane::Adoptable* m_adoptable;
+    std::shared_ptr<void> m_share;
+    int m_pin = LUA_NOREF;
+    bool m_hasFields = false;
+};
+
+/// The boxes of one state. They live outside the script's memory, so that no script can free one that is in use.
+struct Boxes {
+    std::list<Box> all;
+    int valueByKey = LUA_NOREF;  ///< A weak table in the registry.
+    /// Nothing tells when the program lets go of a shared object, so these are looked over as the list grows.
+    std::vector<Box*> pinnedShared;
+    size_t reviewAt = 0;
+};
+
+}  // namespace Script

@@ -1,0 +1,94 @@
+#include "engine/core/script/State.h"
+
+#include <new>
+
+#include "engine/core/base/Text.h"
+
+namespace Script {
+namespace {
+
+struct ProtectedBody {
+    void (*call)(lua_State*, void*);
+    void* body;
+};
+
+int RunBody(lua_State* lua) {
+    // A debug hook could catch this function and call it again, but could not make the light userdata.
+    luaL_checktype(lua, 1, LUA_TLIGHTUSERDATA);
+    const auto* body = static_cast<const ProtectedBody*>(lua_touserdata(lua, 1));
+    lua_settop(lua, 0);
+    try {
+        body->call(lua, body->body);
+    } catch (const std::exception& exception) {
+        return luaL_error(lua, "%s", exception.what());
+    }
+    return 0;
+}
+
+/// Allocates nothing in the state, as it runs unprotected.
+std::string ErrorText(lua_State* lua) {
+    switch (lua_type(lua, -1)) {
+        case LUA_TSTRING:
+            return {lua_tostring(lua, -1), lua_objlen(lua, -1)};
+        case LUA_TNUMBER:
+            return Orvane::FloatToString(static_cast<float>(lua_tonumber(lua, -1)));
+        default:
+            return std::string("(the error is a ") + luaL_typename(lua, -1) + " value)";
+    }
+}
+
+}  // namespace
+
+State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
+    if (!m_lua) {
+        throw std::bad_alloc();
+    }
+    // The standard allocator ignores its user data, which makes that a place that no script can reach.
+    lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
+    luaL_openlibs(m_lua);
+
+    lua_newtable(m_lua);
+    lua_newtable(m_lua);
+    lua_pushliteral(m_lua, "v");
+    lua_setfield(m_lua, -2, "__mode");
+    lua_setmetatable(m_lua, -2);
+    m_boxes.valueByKey = luaL_ref(m_lua, LUA_REGISTRYINDEX);
+}
+
+State::~State() {
+    Expire();
+    lua_close(m_lua);
+    m_boxes.all.clear();
+}
+
+State& State::Of(lua_State* lua) {
+    void* state = nullptr;
+    lua_getallocf(lua, &state);
+    return *static_cast<State*>(state);
+}
+
+void State::Protect(void (*call)(lua_State*, void*), void* body) {
+    ProtectedBody protectedBody{call, body};
+    if (lua_cpcall(m_lua, &RunBody, &protectedBody) != 0) {
+        ReportError();
+    }
+}
+
+void State::ReportError() {
+    const std::string message = ErrorText(m_lua);
+    lua_pop(m_lua, 1);
+    m_onError(message);
+}
+
+void State::Unref(int reference) {
+    if (lua_checkstack(m_lua, 1)) {
+        luaL_unref(m_lua, LUA_REGISTRYINDEX, reference);
+    }
+}
+
+ClassInfo* State::FindClass(const std::type_info& type) {
+    const auto found = m_classes.find(&type);
+    return found == m_classes.end() ? nullptr : &found->second;
+}
+
+}  // namespace Script
