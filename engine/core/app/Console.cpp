@@ -1,0 +1,243 @@
+#include "engine/core/app/Console.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "engine/core/app/Application.h"
+#include "engine/core/app/Drawing.h"
+#include "engine/core/base/Text.h"
+#include "engine/core/resources/ResourceManager.h"
+#include "engine/core/script/LuaVM.h"
+#include "engine/platform/files/Files.h"
+
+namespace Orvane {
+namespace {
+
+constexpr int kZ = 1000;
+constexpr size_t kMaxOutputLines = 25;
+constexpr char kFirstPrintable = ' ';
+constexpr char kLastPrintable = '}';
+
+constexpr float kWidth = 1024;
+constexpr float kMargin = 10;
+constexpr float kInputTop = 100;
+constexpr float kOutputScale = 0.7f;
+constexpr float kInputScale = 0.9f;
+constexpr Platform::Color kOutputColor = 0xFF00CC00;
+
+Handle<CConsole> g_console;
+
+}  // namespace
+
+CConsole& CConsole::Instance() {
+    if (!g_console) {
+        g_console = new CConsole;
+        GetApplication()->AddChild(g_console.Get());
+        LuaVM::Instance().SetGlobal("Console", g_console);
+        LuaVM::Instance().CallFunction("RegisterConsoleCommands");
+    }
+    return *g_console.Get();
+}
+
+CConsole::CConsole()
+    : m_historyFile(Platform::ExactPath(GetApplication()->GetUserDataFolder() + "ConsoleHistory.txt")) {
+    SetName("app_console");
+    SetZ(kZ);
+    Close();
+    LoadHistory();
+}
+
+CConsole::~CConsole() {
+    std::string text = std::to_string(m_historyCursor) + '\n';
+    for (const std::string& entry : m_history) {
+        text += entry + '\n';
+    }
+    Platform::ReplaceFile(m_historyFile, text);
+}
+
+void CConsole::LoadHistory() {
+    const std::string text = Platform::ReadFile(m_historyFile).value_or("");
+    const auto lines = Platform::SplitLines(text);
+    if (lines.empty()) {
+        return;
+    }
+    m_history.assign(lines.begin() + 1, lines.end());
+    std::from_chars(lines.front().begin(), lines.front().end(), m_historyCursor);
+    m_historyCursor = std::min(m_historyCursor, m_history.size());
+}
+
+void CConsole::Activate() {
+    Resume();
+    m_inputLine.clear();
+}
+
+void CConsole::Open() {
+    SetVisible(true);
+    Activate();
+}
+
+void CConsole::Close() {
+    SetVisible(false);
+    Suspend();
+}
+
+void CConsole::Print(const std::string& text) {
+    m_output.push_front(text);
+    if (m_output.size() > kMaxOutputLines) {
+        m_output.pop_back();
+    }
+}
+
+void CConsole::RegisterCommand(const std::string& name) {
+    if (std::find(m_commands.begin(), m_commands.end(), name) == m_commands.end()) {
+        m_commands.push_back(name);
+    }
+}
+
+void CConsole::ClearHistory() {
+    m_history.clear();
+    m_historyCursor = 0;
+}
+
+void CConsole::Update(float /*dt*/) {
+    const hgeRef hge;
+    for (hgeInputEvent event; hge->Input_GetEvent(&event);) {
+        if (event.type == INPUT_KEYDOWN && !HandleSpecialKey(event)) {
+            HandleCharacter(event.chr);
+        }
+    }
+}
+
+bool CConsole::HandleSpecialKey(const hgeInputEvent& event) {
+    if (event.key == HGEK_TAB) {
+        Autocomplete();
+    } else if (event.key == HGEK_UP) {
+        RecallOlder();
+    } else if (event.key == HGEK_DOWN) {
+        RecallNewer();
+    } else if (event.key == 'V' && (event.flags & HGEINP_CTRL)) {
+        m_inputLine += Platform::GetClipboardText();
+    } else {
+        return event.key == HGEK_GRAVE;
+    }
+    return true;
+}
+
+void CConsole::HandleCharacter(int character) {
+    if (character == '\b') {
+        m_inputLine.resize(m_inputLine.empty() ? 0 : m_inputLine.size() - 1);
+    } else if (character == '\r') {
+        ProcessLine(Trim(m_inputLine));
+        m_inputLine.clear();
+    } else if (character >= kFirstPrintable && character <= kLastPrintable) {
+        m_inputLine += static_cast<char>(character);
+    } else {
+        return;
+    }
+    m_typedText = m_inputLine;
+}
+
+void CConsole::RecallOlder() {
+    if (m_historyCursor > 0) {
+        m_inputLine = m_history[--m_historyCursor];
+    }
+}
+
+void CConsole::RecallNewer() {
+    m_historyCursor = std::min(m_historyCursor + 1, m_history.size());
+    m_inputLine = m_historyCursor < m_history.size() ? m_history[m_historyCursor] : "";
+}
+
+void CConsole::ProcessLine(const std::string& line) {
+    if (m_answerPending) {
+        m_answerPending = line != "y";
+        return;
+    }
+    if (line.empty()) {
+        return;
+    }
+    if (m_history.empty() || m_history.back() != line) {
+        m_history.push_back(line);
+    }
+    m_historyCursor = m_history.size();
+
+    const std::string answer = CallScriptFunction("ProcessConsoleCommand", this, line).AsString().value_or("");
+    if (!answer.empty()) {
+        Print(answer);
+    }
+}
+
+void CConsole::Autocomplete() {
+    if (m_inputLine.empty()) {
+        return;
+    }
+    std::vector<std::string> matches;
+    std::copy_if(m_commands.begin(), m_commands.end(), std::back_inserter(matches),
+                 [this](const std::string& command) { return command.starts_with(m_typedText); });
+
+    if (!matches.empty()) {
+        const auto shown = std::find(matches.begin(), matches.end(), m_inputLine.substr(0, m_inputLine.find(' ')));
+        const bool hasNext = matches.end() - shown > 1;
+        m_inputLine = (hasNext ? shown[1] : matches.front()) + ' ';
+    } else if (LuaVM::Instance().HasFunction("GetAutocompletion")) {
+        const Script::Object line = CallScriptFunction("GetAutocompletion", this, m_typedText, m_inputLine);
+        m_inputLine = line.AsString().value_or(m_inputLine);
+    }
+}
+
+bool CConsole::RunFile(const std::string& path) {
+    const auto text = Platform::ReadFile(Platform::ContentPath(path));
+    if (!text) {
+        const std::string reason = std::strerror(errno);
+        Print("Error: " + reason + '\n');
+        return false;
+    }
+    for (const std::string_view line : Platform::SplitLines(*text)) {
+        if (!line.empty() && !line.starts_with(';')) {
+            ProcessLine(std::string(line));
+        }
+    }
+    return true;
+}
+
+void CConsole::BlockExecution(const std::string& source, int line) {
+    Print("Script execution blocked at " + source + " line: " + std::to_string(line) + ". Continue?");
+    m_answerPending = true;
+    Open();
+
+    const hgeRef hge;
+    const hgeCallback gameFrame = hge->System_GetState(HGE_FRAMEFUNC);
+    hge->System_SetState(HGE_FRAMEFUNC, [&] {
+        Update(hge->Timer_GetDelta());
+        return !m_answerPending;
+    });
+    hge->System_Start();
+    hge->System_SetState(HGE_FRAMEFUNC, gameFrame);
+    m_answerPending = false;
+}
+
+void CConsole::Render(int /*frame*/) {
+    if (!IsVisible()) {
+        return;
+    }
+    const FontPointer font = CResourceManager::Instance().GetFont("SystemFont");
+    const hgeFont::Guard guard(*font);
+    const float x = GetX() + kMargin;
+    const float inputY = GetY() + kInputTop;
+    FillRect({0, 0, kWidth, font->GetHeight() + kInputTop});
+
+    font->SetScale(kOutputScale);
+    font->SetColor(kOutputColor);
+    float row = 0;
+    for (const std::string& line : m_output) {
+        font->Render(x, inputY - font->GetHeight() * kOutputScale * ++row, HGETEXT_LEFT, line);
+    }
+
+    font->SetScale(kInputScale);
+    font->SetColor(Platform::kWhite);
+    font->Render(x, inputY, HGETEXT_LEFT, "> " + m_inputLine + "_");
+}
+
+}  // namespace Orvane

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/base/Geometry.h"
+#include "engine/core/base/Trackable.h"
+#include "engine/platform/HGE.h"
+
+class hgeResourceManager;
+
+namespace QuorFramework {
+
+class AudioManager;
+class EntityManager;
+
+/// Owns the 2D engine, the entities, the audio and the resource script, and runs a frame of them. There is one.
+class CEngine : public virtual Orvane::Trackable {
+public:
+    /// What a subclass may change before Initialize.
+    struct Settings {
+        int icon = 0;
+        std::string configFile = "app.ini";
+        std::string logFile = "app.log";
+        std::string resourceScript;
+        std::string resourcePack;
+        std::string packPassword;
+        std::string title = "Fenwold Studio Application";
+        std::string version;
+        std::string userFolder;  ///< Ends with a separator.
+        float framesPerSecond = 300;
+        float screenWidth = 800;
+        float screenHeight = 600;
+        Platform::Color clearColor = Platform::kBlack;
+    };
+
+    CEngine();
+    CEngine(const CEngine&) = delete;
+    CEngine& operator=(const CEngine&) = delete;
+    ~CEngine() override;
+
+    virtual bool Update(float /*dt*/) { return false; }
+    virtual bool Render() { return false; }
+    virtual bool GfxRestore() { return false; }
+    virtual bool FocusLost() { return false; }
+    virtual bool FocusGain() { return false; }
+    /// True lets the window close.
+    virtual bool ExitRequest() { return true; }
+
+    bool Initialize();
+    void Run();
+    /// True when the program is to end.
+    bool FrameFunc();
+    bool RenderFunc();
+
+    /// These three exist once Initialize has succeeded.
+    HGE& GetHGE() const { return **m_hge; }
+    EntityManager& GetEntityManager() const { return *m_entityManager; }
+    AudioManager& GetAudioManager() const { return *m_audioManager; }
+    /// Null when no resource script is named.
+    hgeResourceManager* GetResourceScript() const { return m_resourceScript.get(); }
+
+    const std::string& GetUserDataFolder() const { return m_settings.userFolder; }
+    float GetScreenWidth() const { return m_settings.screenWidth; }
+    float GetScreenHeight() const { return m_settings.screenHeight; }
+
+    /// Where the mouse was at the start of the frame.
+    Orvane::Point GetMouse() const { return m_mouse; }
+    void StoreMouse(Orvane::Point position) { m_mouse = position; }
+
+    void SetTimeScale(float scale) { m_timeScale = scale; }
+    /// The name of the sprite that the engine draws at the mouse.
+    const std::string& GetCursorSprite() const { return m_cursorSprite; }
+    void SetCursorSprite(const std::string& name) { m_cursorSprite = name; }
+    void SetDrawsCursor(bool draws) { m_drawsCursor = draws; }
+
+    void RequestQuit() { m_quit = true; }
+    bool IsQuitRequested() const { return m_quit; }
+
+    /// Nested outlines, growing outwards, around a centre.
+    void DrawRectFrame(float x, float y, float width, float height, int thickness, Platform::Color color) const;
+
+protected:
+    /// Ends everything in its one order. Dying entities call scripts, and those may call the application, so the
+    /// destructor of every subclass begins with this; only the first call acts.
+    void Shutdown();
+    /// The step of the shutdown that follows the last script.
+    virtual void ReleaseInterface() {}
+
+    Settings m_settings;
+
+private:
+    void OpenAudio();
+    void InstallCallbacks();
+    void OpenUserFiles();
+    void ApplySettings();
+    void ConfigureAudio();
+    bool AttachResourcePack();
+    void LoadResourceScript();
+    void RenderCursorSprite();
+
+    void EndScene();
+    void EndAudio();
+    void EndResources();
+    void EndPlatform();
+
+    std::optional<hgeRef> m_hge;
+    std::unique_ptr<hgeResourceManager> m_resourceScript;
+    std::unique_ptr<EntityManager> m_entityManager;
+    std::unique_ptr<AudioManager> m_audioManager;
+    std::string m_cursorSprite = "Cursor";
+    Orvane::Point m_mouse;
+    float m_timeScale = 1;
+    bool m_drawsCursor = true;
+    bool m_quit = false;
+    bool m_shutDown = false;
+};
+
+/// Null while there is no engine.
+CEngine* GetEngine();
+
+}  // namespace QuorFramework

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Script {
+class Module;
+}
+
+void BindConsole(Script::Module& module);
