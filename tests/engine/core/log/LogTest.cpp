@@ -1,0 +1,89 @@
+#include "engine/core/log/Log.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/base/Singleton.h"
+#include "engine/core/log/LogMarkup.h"
+#include "tests/support/Sandbox.h"
+
+namespace Orvane {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const std::string kOpening(LogMarkup::kOpening);
+const std::string kClosingTags(LogMarkup::kClosingTags);
+
+std::tm MarchMorning() {
+    std::tm time{};
+    strptime("2011-03-07 09:05:03", "%F %T", &time);
+    return time;
+}
+
+std::string EarlierRun(int number) {
+    return LogMarkup::Header(MarchMorning(), {"pc" + std::to_string(number), "<os>", "L", "P", "V", "M"}) +
+           LogMarkup::Row(MarchMorning(), "row");
+}
+
+std::string EarlierRuns(int first, int last) {
+    return first > last ? "" : EarlierRun(first) + EarlierRuns(first + 1, last);
+}
+
+class HtmlLog : public testing::Test {
+protected:
+    HtmlLog() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Log::Instance().SetFileName("Log.html");
+    }
+    ~HtmlLog() override { DestroySingletons(); }
+
+    std::string StartAfter(const std::string& previous) const {
+        m_sandbox.Write("Log.html", previous);
+        Log::Instance().StartSession();
+        return m_sandbox.Read("Log.html");
+    }
+
+    Testing::Sandbox m_sandbox;
+};
+
+TEST_F(HtmlLog, RowsGoInFrontOfTheClosingTagsAndShowAsWritten) {
+    Log::Instance().Info("too early");
+    EXPECT_FALSE(std::filesystem::exists("Log.html"));
+
+    Log::Instance().StartSession();
+    Log::Instance().Warning("first");
+    Log::Instance().Error("'<eof>' & 100%s");
+    const std::string html = m_sandbox.Read("Log.html");
+    EXPECT_THAT(html, StartsWith(kOpening));
+    EXPECT_THAT(html, HasSubstr("\"blue\">Warning:</FONT>\n\t\t</STRONG></FONT>first\t</FONT></TD>\n</TR>\n<TR>\n"));
+    EXPECT_THAT(html, EndsWith("\"red\">Error:</FONT>\n\t\t</STRONG></FONT>'&lt;eof&gt;' &amp; 100%s"
+                               "\t</FONT></TD>\n</TR>\n" +
+                               kClosingTags));
+}
+
+TEST_F(HtmlLog, TimesArePaddedAndSystemTextsEscaped) {
+    for (const char* text :
+         {">07.03.2011, 09:05<", "\n09:05:03:  \t", ">OS: &lt;os&gt;<", "</TD>\n</TR>\n\t\t\t<TR>"}) {
+        EXPECT_THAT(EarlierRun(1), HasSubstr(text));
+    }
+}
+
+TEST_F(HtmlLog, ANewSessionKeepsTheLastFiveRuns) {
+    const std::string newHeader = "\t\t\t\t\t<TR>\n";
+    EXPECT_THAT(StartAfter(kOpening + EarlierRuns(1, 4) + kClosingTags),
+                StartsWith(kOpening + EarlierRuns(1, 4) + newHeader));
+
+    const std::string lastFive = EarlierRuns(3, 7);
+    const std::string fromComputerRow = lastFive.substr(lastFive.rfind("\t\t\t<TR>\n", lastFive.find("pc3")));
+    EXPECT_THAT(StartAfter(kOpening + EarlierRuns(1, 7) + kClosingTags),
+                StartsWith(kOpening + fromComputerRow + newHeader));
+
+    for (const std::string& foreign : {kOpening + "no header\n", std::string("Computername: short\n")}) {
+        EXPECT_THAT(StartAfter(foreign), StartsWith(kOpening + newHeader));
+    }
+}
+
+}  // namespace
+}  // namespace Orvane
