@@ -1,6 +1,8 @@
 #include "engine/platform/desktop/Desktop.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,19 @@ DisplayConnection::DisplayConnection() : m_open(SDL_InitSubSystem(SDL_INIT_VIDEO
 DisplayConnection::~DisplayConnection() {
     if (m_open) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+/// Which libraries make up the driver cannot be told, so all that are loaded stay.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t /*size*/, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 

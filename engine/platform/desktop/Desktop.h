@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// Keeps the connection to the display open. The functions here work without one, but then each connects anew and
-/// the graphics driver is loaded twice, so the entry function holds one for the whole run.
+/// Keeps the connection to the display open. The functions here work without one, but then each connects anew,
+/// which is slow, so the entry function holds one for the whole run.
 class DisplayConnection {
 public:
     DisplayConnection();
@@ -20,6 +20,10 @@ public:
 private:
     bool m_open;
 };
+
+/// Call while an OpenGL context exists. Otherwise the driver may be unloaded with the last window, which leaks its
+/// tables and makes the next window load it anew.
+void KeepGraphicsDriverLoaded();
 
 struct ScreenSize {
     int width = 0, height = 0;

@@ -77,7 +77,7 @@ std::string DriverVersion(const std::string& glVersion) {
            std::to_string(build);
 }
 
-/// Goes round libepoxy, which would keep addresses that may not outlive this context.
+/// Goes round libepoxy, which would keep the addresses for the game's own context.
 std::string DescribeCurrentContext() {
     const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     const auto getInteger = reinterpret_cast<decltype(&glGetIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
@@ -106,6 +106,7 @@ std::string DescribeVideo() {
         SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), &SDL_DestroyWindow);
     const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(SDL_GL_CreateContext(window.get()),
                                                                          &SDL_GL_DeleteContext);
+    KeepGraphicsDriverLoaded();
     return context ? DescribeCurrentContext() : "";
 }
 
