@@ -10,6 +10,9 @@ inline constexpr int HGEK_ENTER = 13;
 inline constexpr int HGEK_ESCAPE = 27;
 inline constexpr int HGEK_UP = 38;
 inline constexpr int HGEK_DOWN = 40;
+inline constexpr int HGEK_LWIN = 91;
+inline constexpr int HGEK_RWIN = 92;
+inline constexpr int HGEK_F4 = 115;
 inline constexpr int HGEK_F10 = 121;
 inline constexpr int HGEK_GRAVE = 192;
 

@@ -1,0 +1,64 @@
+#include "engine/platform/system/IniFile.h"
+
+#include <SimpleIni.h>
+
+#include <charconv>
+#include <cstring>
+
+#include "engine/platform/files/Files.h"
+
+namespace Platform {
+
+struct IniFile::Contents {
+    std::string bytes;
+    CSimpleIniA values;
+};
+
+IniFile::IniFile() = default;
+IniFile::~IniFile() = default;
+
+void IniFile::SetFile(const std::string& name) {
+    m_file = name.empty() ? std::filesystem::path() : ContentPath(name);
+    m_contents.reset();
+}
+
+std::optional<std::string> IniFile::GetString(const char* section, const char* key) {
+    Refresh();
+    const char* value = m_contents->values.GetValue(section, key);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::optional<double> IniFile::GetNumber(const char* section, const char* key) {
+    const std::string text = GetString(section, key).value_or("");
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    double number = 0;
+    std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), text.data() + text.size(), number);
+    return number;
+}
+
+bool IniFile::SetString(const char* section, const char* key, const std::string& value) {
+    if (m_file.empty() || std::strpbrk(section, "]\r\n") || std::strpbrk(key, "[=\r\n") ||
+        std::strpbrk(value.c_str(), "\r\n")) {
+        return false;
+    }
+    Refresh();
+    m_contents->values.SetValue(section, key, value.c_str());
+    std::string bytes;
+    return m_contents->values.Save(bytes) == SI_OK && ReplaceFile(m_file, bytes);
+}
+
+/// Parses only when the bytes have changed.
+void IniFile::Refresh() {
+    std::string bytes = ReadFile(m_file).value_or("");
+    if (m_contents && m_contents->bytes == bytes) {
+        return;
+    }
+    m_contents = std::make_unique<Contents>();
+    m_contents->values.SetSpaces(false);
+    m_contents->values.LoadData(bytes);
+    m_contents->bytes = std::move(bytes);
+}
+
+}  // namespace Platform

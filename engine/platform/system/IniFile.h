@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+/// Settings by section and key, both without regard to case. Changes that others make to the file are seen.
+class IniFile {
+public:
+    IniFile();
+    ~IniFile();
+
+    /// With an empty name nothing is found and nothing can be set.
+    void SetFile(const std::string& name);
+    const std::filesystem::path& File() const { return m_file; }
+
+    std::optional<std::string> GetString(const char* section, const char* key);
+    /// The number that the value begins with, which is 0 when it begins with none.
+    std::optional<double> GetNumber(const char* section, const char* key);
+    /// False for a text that the format cannot hold, and when the file cannot be written. In that second case the
+    /// value still holds for this run.
+    bool SetString(const char* section, const char* key, const std::string& value);
+
+private:
+    struct Contents;
+
+    void Refresh();
+
+    std::filesystem::path m_file;
+    std::unique_ptr<Contents> m_contents;
+};
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <bitset>
+#include <deque>
+
+#include "engine/platform/Input.h"
+
+namespace Platform {
+
+/// The input of one frame, both as events and as the state that they lead to.
+class InputQueue {
+public:
+    /// Key and wheel events are given the mouse's position.
+    void Add(hgeInputEvent event, bool isRepeat);
+    bool Take(hgeInputEvent& event);
+    /// Forgets all but the held keys and the mouse's position.
+    void EndFrame() { m_frame = {}; }
+
+    bool WentDown(int key) const { return Has(m_frame.wentDown, key); }
+    bool WentUp(int key) const { return Has(m_frame.wentUp, key); }
+    bool IsHeld(int key) const { return Has(m_held, key); }
+    void SetHeld(int key, bool held) { Put(m_held, key, held); }
+    int LastKey() const { return m_frame.key; }
+    int LastCharacter() const { return m_frame.character; }
+    int Wheel() const { return m_frame.wheel; }
+
+    float MouseX() const { return m_mouseX; }
+    float MouseY() const { return m_mouseY; }
+    void SetMousePosition(float x, float y);
+
+private:
+    using Keys = std::bitset<256>;
+
+    struct Frame {
+        std::deque<hgeInputEvent> events;
+        Keys wentDown, wentUp;
+        int key = 0, character = 0, wheel = 0;
+    };
+
+    static bool Has(const Keys& keys, int key);
+    static void Put(Keys& keys, int key, bool value);
+    void Track(const hgeInputEvent& event, bool isRepeat);
+
+    Frame m_frame;
+    Keys m_held;
+    float m_mouseX = 0, m_mouseY = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+#include "engine/platform/system/PlainLog.h"
+
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
+
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/platform/HGE.h"
+#include "engine/platform/files/Files.h"
+
+namespace Platform {
+
+void PlainLog::SetFile(const std::string& name) {
+    m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
+    if (!std::ofstream(m_file)) {
+        m_file.clear();
+    }
+}
+
+void PlainLog::Write(std::string_view line) const {
+    if (!m_file.empty()) {
+        std::ofstream(m_file, std::ios::app) << line << '\n';
+    }
+}
+
+void PlainLog::WriteHeader(const std::string& title) const {
+    const std::time_t now = std::time(nullptr);
+    std::tm date{};
+    localtime_r(&now, &date);
+    utsname system{};
+    uname(&system);
+    struct sysinfo memory {};
+    sysinfo(&memory);
+    const auto kilobytes = [&](std::uint64_t units) { return units * memory.mem_unit / 1024; };
+
+    std::ostringstream header;
+    header << "HGE Started..\n"
+           << "HGE version: " << std::hex << (HGE_VERSION >> 8) << '.' << (HGE_VERSION & 0xFF) << std::dec << '\n'
+           << "Date: " << std::put_time(&date, "%d.%m.%Y, %H:%M:%S") << '\n'
+           << "Application: " << title << '\n'
+           << "OS: " << system.sysname << ' ' << system.release << '\n'
+           << "Memory: " << kilobytes(memory.totalram) << "K total, " << kilobytes(memory.freeram) << "K free";
+    Write(header.str());
+}
+
+}  // namespace Platform
