@@ -27,6 +27,7 @@ public:
     /// Moves the clock on by whole milliseconds and runs one pass of the main loop. The engine takes more than 0.2 s
     /// for a pause and cuts it short, so longer times go through Run.
     void Step(float seconds = 0.016f);
+    /// testing::Test has a Run too, so a fixture that derives from both needs `using TestPlatform::Run`.
     void Run(float seconds, float step = 0.02f);
     /// Whether the last step would have ended the main loop.
     bool LoopEnded() const { return m_loopEnded; }

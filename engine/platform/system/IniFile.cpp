@@ -1,5 +1,6 @@
 #include "engine/platform/system/IniFile.h"
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <charconv>

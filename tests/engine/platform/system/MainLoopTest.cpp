@@ -14,6 +14,8 @@ using testing::IsEmpty;
 
 class MainLoopTest : public testing::Test, public Testing::TestPlatform {
 protected:
+    using TestPlatform::Run;
+
     MainLoopTest() { Initiate(64, 48); }
 
     /// Makes the callback leave its name in the record.
