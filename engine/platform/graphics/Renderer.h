@@ -17,7 +17,7 @@ class Renderer {
 public:
     explicit Renderer(GraphicsLog log);
 
-    /// Starts drawing through the current OpenGL 3.3 context, on a window of the screen's size.
+    /// Starts drawing through the current OpenGL 3.3 context, on a window of the screen's size. Not while open.
     /// Returns the text of the failure, if any, for the caller to log and keep.
     [[nodiscard]] std::optional<std::string> Open(int screenWidth, int screenHeight);
     void Open(std::unique_ptr<GraphicsDevice> device, int screenWidth, int screenHeight);
