@@ -23,6 +23,11 @@ void IniFile::SetFile(const std::string& name) {
     m_contents.reset();
 }
 
+bool IniFile::HasSection(const char* section) {
+    Refresh();
+    return m_contents->values.GetSection(section) != nullptr;
+}
+
 std::optional<std::string> IniFile::GetString(const char* section, const char* key) {
     Refresh();
     const char* value = m_contents->values.GetValue(section, key);

@@ -17,6 +17,7 @@ public:
     void SetFile(const std::string& name);
     const std::filesystem::path& File() const { return m_file; }
 
+    bool HasSection(const char* section);
     std::optional<std::string> GetString(const char* section, const char* key);
     /// The number that the value begins with, which is 0 when it begins with none.
     std::optional<double> GetNumber(const char* section, const char* key);
