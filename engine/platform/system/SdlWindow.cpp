@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/platform/CodePage.h"
+#include "engine/platform/desktop/Desktop.h"
 #include "engine/platform/system/BuiltInImages.h"
 
 namespace Platform {
@@ -54,6 +55,7 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& reason) {
         Close();
         return false;
     }
+    KeepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(0);
     SetIcon(settings.icon);
     if (!settings.windowed) {
