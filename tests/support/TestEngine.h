@@ -18,6 +18,8 @@ public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 
+    using TestPlatform::Run;
+
     /// Starts a bare application. Write the files that start-up reads, such as "main.res", before.
     void Start();
     /// Shuts the application down, as the end of the test does otherwise.
