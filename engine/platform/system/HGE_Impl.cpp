@@ -54,6 +54,7 @@ bool HGE_Impl::System_Initiate() {
         return false;
     }
     m_log.Write("Init done.");
+    PaintBlack();
     m_loop.Reset();
     return true;
 }
@@ -280,6 +281,12 @@ void HGE_Impl::Gfx_EndScene() {
 HTEXTURE HGE_Impl::Texture_Load(const std::string& name) {
     const std::optional<std::string> imageFile = Resource_Load(name);
     return imageFile ? m_renderer.LoadTexture(*imageFile) : 0;
+}
+
+void HGE_Impl::PaintBlack() {
+    Gfx_BeginScene();
+    Gfx_Clear(Platform::kBlack);
+    Gfx_EndScene();
 }
 
 void HGE_Impl::PostError(std::string error) {

@@ -106,6 +106,7 @@ private:
     HGE_Impl(std::unique_ptr<Platform::Window> window, std::unique_ptr<Platform::Clock> clock);
     ~HGE_Impl() override;
 
+    void PaintBlack();
     /// Logs the error and keeps it.
     void PostError(std::string error);
 
