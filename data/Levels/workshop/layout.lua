@@ -1,0 +1,21 @@
+-- Made by art/bake_scenes.py: the centre of each picture.
+return {
+    acorn_1 = { x = 532, y = 341 },
+    acorn_2 = { x = 858, y = 594 },
+    acorn_3 = { x = 276, y = 113 },
+    bell = { x = 617, y = 125 },
+    candle_1 = { x = 257, y = 339 },
+    candle_2 = { x = 713, y = 158 },
+    feather = { x = 430, y = 344 },
+    horseshoe = { x = 956, y = 275 },
+    key = { x = 785, y = 311 },
+    moth_1 = { x = 410, y = 196 },
+    moth_2 = { x = 104, y = 236 },
+    moth_3 = { x = 851, y = 386 },
+    mouse_1 = { x = 694, y = 538 },
+    mouse_2 = { x = 719, y = 53 },
+    pocket_watch = { x = 725, y = 399 },
+    scissors = { x = 761, y = 241 },
+    spectacles = { x = 544, y = 405 },
+    teacup = { x = 270, y = 276 },
+}
