@@ -170,7 +170,7 @@ class hgeRef {
 public:
     hgeRef() = default;
     hgeRef(const hgeRef& /*other*/) {}
-    hgeRef& operator=(const hgeRef& /*other*/) { return *this; }
+    hgeRef& operator=(const hgeRef& /*other*/) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~hgeRef() { m_hge->Release(); }
 
     HGE* operator->() const { return m_hge; }

@@ -137,3 +137,14 @@ void SetWallpaper(const std::filesystem::path& image) {
 }
 
 }  // namespace Platform
+
+#ifdef __SANITIZE_ADDRESS__
+/// The D-Bus library, which SDL loads with the display, loses a buffer when it looks for a session bus in vain.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+#endif
