@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/scene/sprites/Pictures.h"
+
+namespace QuorFramework {
+
+/// Draws one sprite or animation, which others may share, in a colour of its own.
+template <class Picture>
+class CPictureEntity : public CEntity {
+public:
+    void Render() override {
+        if (m_picture) {
+            RenderFaded(*m_picture, m_color, *this);
+            m_picture->SetColor(m_savedColor);
+        }
+    }
+
+    /// A new picture brings its own colour, so set this afterwards.
+    virtual void SetColor(Platform::Color color) { m_color = color; }
+    virtual Platform::Color GetColor() const { return m_color; }
+
+protected:
+    const std::shared_ptr<Picture>& GetPicture() const { return m_picture; }
+
+    void SetPicture(std::shared_ptr<Picture> picture) {
+        m_picture = std::move(picture);
+        m_color = m_savedColor = m_picture ? m_picture->GetColor() : Platform::kWhite;
+    }
+
+private:
+    std::shared_ptr<Picture> m_picture;
+    Platform::Color m_color = Platform::kWhite;
+    Platform::Color m_savedColor = Platform::kWhite;  ///< What the picture is left with after each drawing.
+};
+
+}  // namespace QuorFramework
