@@ -1,0 +1,126 @@
+#include "engine/core/app/Console.h"
+
+#include <SDL.h>
+
+#include "engine/core/script/LuaVM.h"
+#include "tests/support/TestEngine.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ConsoleTest : Testing::TestEngine {
+    void Open() {
+        Start();
+        Lua(R"(
+            function RegisterConsoleCommands()
+                for _, name in ipairs{"load", "loadlevel", "load", "quit"} do Console:RegisterCommand(name) end
+            end
+            function ProcessConsoleCommand(console, line)
+                note(line)
+                return console == Console and line == "help" and "no help" or nil
+            end
+        )");
+        ConsoleOpen();
+    }
+
+    void Enter(const std::string& line) {
+        Type(line);
+        Tap(HGEK_ENTER, '\r');
+    }
+
+    std::string After(int key) {
+        Tap(key);
+        return CConsole::Instance().GetInputLine();
+    }
+
+    std::filesystem::path HistoryFile() const { return UserFolder() / "ConsoleHistory.txt"; }
+};
+
+TEST_F(ConsoleTest, TakesTypingAndPaste) {
+    Open();
+    Type(" hex~");
+    Tap(HGEK_BACKSPACE, '\b');
+    Tap(HGEK_GRAVE, '`');
+    SDL_SetClipboardText("lp ");
+    PressKey('V', 'v', HGEINP_CTRL);
+    Enter("");
+    Enter("  ");
+
+    EXPECT_THAT(TakeNotes(), ElementsAre("help"));
+    EXPECT_THAT(CConsole::Instance().GetOutput(), ElementsAre("no help"));
+}
+
+TEST_F(ConsoleTest, TheHistoryIsWalkedAndKept) {
+    Write(HistoryFile(), "99\r\nold\r\n");
+    Open();
+    EXPECT_EQ(After(HGEK_UP), "old");
+    EXPECT_EQ(After(HGEK_UP), "old");
+    EXPECT_EQ(After(HGEK_DOWN), "");
+    for (const char* line : {"a", "a", "b", "a"}) {
+        Enter(line);
+    }
+    EXPECT_EQ(After(HGEK_UP), "a");
+
+    Quit();
+
+    EXPECT_EQ(Read(HistoryFile()), "3\nold\na\nb\na\n");
+}
+
+TEST_F(ConsoleTest, TabStepsThroughTheCommandsAndThenAsksTheScripts) {
+    Open();
+    Type("lo");
+    for (const char* expected : {"load ", "loadlevel ", "load "}) {
+        EXPECT_EQ(After(HGEK_TAB), expected);
+    }
+
+    Type("w");
+    EXPECT_EQ(After(HGEK_TAB), "load w");
+    Lua("function GetAutocompletion(console, typed, line) return line .. 'orkshop' end");
+    EXPECT_EQ(After(HGEK_TAB), "load workshop");
+}
+
+TEST_F(ConsoleTest, RunsACommandFile) {
+    Write("commands.txt", "; a remark\r\n\r\n first \r\nsecond");
+    Open();
+
+    EXPECT_EQ(Eval("Console:RunFile('commands.txt'), Console:RunFile('missing.txt')"), "true false");
+    EXPECT_THAT(TakeNotes(), ElementsAre(" first ", "second"));
+    EXPECT_EQ(CConsole::Instance().GetOutput().front(), "Error: No such file or directory\n");
+}
+
+TEST_F(ConsoleTest, BlocksAScriptUntilItIsAnswered) {
+    Write("waits.lua", "\nConsole:BlockExecution()\nnote('went on')");
+    Open();
+    std::string keys = "Y\ryes\ry\r";
+    onPass = [&] {
+        EXPECT_THAT(TakeNotes(), IsEmpty());
+        ASSERT_FALSE(keys.empty());
+        PressKey('Y', keys.front());
+        keys.erase(0, 1);
+    };
+
+    LuaVM::Instance().RunFile("waits.lua");
+
+    EXPECT_EQ(keys, "");
+    EXPECT_THAT(TakeNotes(), ElementsAre("went on"));
+    EXPECT_EQ(CConsole::Instance().GetOutput().front(), "Script execution blocked at @waits.lua line: 2. Continue?");
+    onPass = nullptr;
+    Enter("again");
+    EXPECT_THAT(TakeNotes(), ElementsAre("again"));
+}
+
+TEST_F(ConsoleTest, ShowsItsLastLinesOverTheScene) {
+    Open();
+    Lua("for i = 1, 30 do Console:Log('line ' .. i) end");
+    Step();
+
+    EXPECT_EQ(CConsole::Instance().GetOutput().size(), 25U);
+    EXPECT_EQ(Pixel(1000, 131), 0xFF00000AU);
+    EXPECT_EQ(Pixel(1000, 132), Platform::kBlack);
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,145 @@
+#include <stdexcept>
+
+#include "engine/core/script/LuaVM.h"
+#include "engine/core/script/Module.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Named : virtual Orvane::Trackable {
+    std::string GetName() const { return name; }
+    std::string name = "lamp";
+};
+
+struct Lit : virtual Orvane::Trackable {
+    bool IsLit() const { return lit; }
+    bool lit = true;
+};
+
+struct Lamp : Named, Lit {
+    std::string Fill(int drops) { return "drops " + std::to_string(drops); }
+    std::string Fill(const std::string& oil) { return "oil " + oil; }
+    std::string Fill(const Named* from, bool all) { return (from ? from->name : "nobody") + (all ? " all" : " some"); }
+    void Break() { throw std::runtime_error("the glass cracks"); }
+};
+
+struct UnboundLamp : Lamp {};
+
+struct Size {
+    explicit Size(float w) : width(w) {}
+    float width;
+};
+
+std::unique_ptr<Lamp> g_lamp;
+std::shared_ptr<Size> g_size;
+
+void BindLamp(Script::Module& module) {
+    using Script::Form;
+    module.Class<Named>("Named").Method("GetName", &Named::GetName);
+    module.Class<Lit>("Lit").Method("IsLit", &Lit::IsLit);
+    module.Class<Lamp, Named, Lit>("Lamp")
+        .Method("Fill", Form<int>(&Lamp::Fill))
+        .Method("Fill", Form<const std::string&>(&Lamp::Fill))
+        .Method("Fill", Form<const Named*, bool>(&Lamp::Fill))
+        .Method("Break", &Lamp::Break);
+    module.Class<Size>("Size")
+        .Constructor<float>()
+        .Property("width", &Size::width)
+        .ReadOnlyProperty("double", [](const Size& size) { return size.width * 2; })
+        .Operator(Script::Operation::Negate, [](const Size& size) { return Size(-size.width); })
+        .Operator(Script::Operation::Equal, [](const Size& a, const Size& b) { return a.width == b.width; });
+    module.Function("AsNamed", []() -> Named* { return g_lamp.get(); })
+        .Function("AsLit", []() -> Lit* { return g_lamp.get(); })
+        .Function("Lamp", [] { return "the global"; })
+        .Function("Keep", [](std::shared_ptr<Size> size) { g_size = std::move(size); })
+        .Function("Kept", [] { return g_size; })
+        .Function("Integers", [](int a, unsigned b) { return std::to_string(a) + " " + std::to_string(b); });
+}
+
+struct BridgeTest : Testing::TestEngine {
+    BridgeTest() {
+        Start();
+        g_lamp = std::make_unique<UnboundLamp>();
+        Orvane::LuaVM::Instance().Bind(&BindLamp);
+    }
+    ~BridgeTest() override {
+        g_lamp.reset();
+        g_size.reset();
+    }
+};
+
+TEST_F(BridgeTest, AnObjectIsOneValueOfItsMostDerivedClassAndKeepsItsFields) {
+    Lua("AsNamed().colour = 'amber'; seen = setmetatable({[AsLit()] = true}, {__mode = 'k'}); collectgarbage()");
+
+    EXPECT_EQ(Eval("AsNamed() == AsLit(), seen[AsNamed()], AsLit().colour"), "true true amber");
+    EXPECT_EQ(Eval("AsLit():GetName(), AsNamed():IsLit(), Lamp()"), "lamp true the global");
+    g_lamp.reset();
+    EXPECT_EQ(Eval("AsNamed()"), "nil");
+}
+
+TEST_F(BridgeTest, ArgumentsChooseTheForm) {
+    EXPECT_EQ(Eval("AsLit():Fill(2.9)"), "drops 2");
+    EXPECT_EQ(Eval("AsLit():Fill('2')"), "oil 2");
+    EXPECT_EQ(Eval("AsLit():Fill(AsLit(), true), AsLit():Fill(nil, false)"), "lamp all nobody some");
+    EXPECT_EQ(Eval("coroutine.wrap(function() return AsLit():Fill(1) end)()"), "drops 1");
+    EXPECT_EQ(Eval("Integers(1e300, -1), Integers(0/0, 0xFF000000)"), "2147483647 4294967295 0 4278190080");
+}
+
+TEST_F(BridgeTest, EveryMistakeIsAScriptErrorThatNamesTheMethod) {
+    Lua("lamp = AsLit()");
+    const std::pair<const char*, const char*> cases[] = {
+        {"lamp:Fill(true)",
+         "test:1: Lamp:Fill: expected (number) or (string) or (Named or nil, boolean), got (boolean)"},
+        {"lamp:GetName(1)", "Named:GetName: expected (), got (number)"},
+        {"lamp.GetName()", "Named:GetName: called on no value"},
+        {"lamp.GetName(Size(1))", "Named:GetName: called on Size"},
+        {"lamp.GetName(io.stdout)", "Named:GetName: called on userdata"},
+        {"lamp:Break()", "Lamp:Break: the glass cracks"},
+        {"Keep(nil)", "Keep: expected (Size), got (nil)"},
+        {"Size(1).double = 4", "Size.double is read only"},
+        {"Size(1).width = 'wide'", "Size.width: expected"},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_THAT(ErrorOf(code), HasSubstr(message));
+    }
+
+    g_lamp.reset();
+    EXPECT_THAT(ErrorOf("lamp:IsLit()"), HasSubstr("Lit:IsLit: called on deleted Lamp"));
+}
+
+TEST_F(BridgeTest, ValuesHaveConstructorsPropertiesAndOperators) {
+    Lua("size = Size(3); size.width = size.width + 1; size.label = 'wide'");
+
+    EXPECT_EQ(Eval("size.double, (-size).width, size == Size(4), size == Size(5), size.label"), "8 -4 true false wide");
+}
+
+TEST_F(BridgeTest, ASharedObjectKeepsItsFieldsWhileTheProgramHasItAndGoesWithItsLastOwner) {
+    Lua("local size = Size(3); size.label = 'wide'; Keep(size); size = nil; collectgarbage(); collectgarbage()");
+    EXPECT_EQ(Eval("Kept().label"), "wide");
+
+    const std::weak_ptr<Size> first = g_size;
+    Lua("for i = 1, 10 do local size = Size(i); size.label = i; Keep(size) end; collectgarbage()");
+    EXPECT_TRUE(first.expired());
+}
+
+TEST_F(BridgeTest, TheDebugLibraryCannotForgeOrFreeAnObject) {
+    Lua(R"(
+        local lamp, size = AsLit(), Size(1)
+        local forged = newproxy()
+        debug.setmetatable(forged, debug.getmetatable(lamp))
+        assert(not pcall(forged.GetName, forged))
+
+        debug.getmetatable(lamp).__gc(lamp)
+        assert(lamp:GetName() == "lamp")
+        debug.getmetatable(size).__gc(size)
+        assert(not pcall(function() return size.width end))
+        debug.setmetatable(CreateAutoRegisterEntity(), nil)
+
+        kept = newproxy(true)
+        getmetatable(kept).__gc = function() CreateAutoRegisterEntity() end
+    )");
+}
+
+}  // namespace

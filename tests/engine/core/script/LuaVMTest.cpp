@@ -1,0 +1,77 @@
+#include "engine/core/script/LuaVM.h"
+
+#include "engine/core/app/Console.h"
+#include "tests/support/TestEngine.h"
+
+namespace Orvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct LuaVMTest : Testing::TestEngine {
+    LuaVMTest() { Start(); }
+    LuaVM& vm = LuaVM::Instance();
+};
+
+TEST_F(LuaVMTest, AnErrorGivesOneRowAndOneConsoleLineAndLeavesTheStackAlone) {
+    Write("broken.lua", "end");
+    Lua("function Fails() error('no oil') end; function Overflows() return 1 + Overflows() end");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { vm.RunFile("broken.lua"); }, "broken.lua:1: '<eof>' expected"},
+        {[&] { vm.RunFile("missing.lua"); }, "cannot open missing.lua"},
+        {[&] { EXPECT_FALSE(vm.LoadFile("broken.lua")); }, "broken.lua:1:"},
+        {[&] { vm.RunString("Nothing()"); }, "[string \"Nothing()\"]:1:"},
+        {[&] { vm.RunString("error({})"); }, "table"},
+        {MakeScriptCall("Missing"), "attempt to call a nil value"},
+        {MakeScriptCall("Overflows"), "stack overflow"},
+        {[&] { EXPECT_TRUE(CallScriptFunction("Fails", 1, "two").IsNil()); }, "no oil"},
+        {[&] { CallScriptFunction("type", 1).CallMethod("Missing"); }, "method 'Missing'"},
+    };
+    CConsole& console = CConsole::Instance();
+    for (const auto& [fail, message] : cases) {
+        console.Close();
+        const size_t lines = console.GetOutput().size();
+
+        fail();
+
+        EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr(message)));
+        ASSERT_EQ(console.GetOutput().size(), lines + 1);
+        EXPECT_THAT(console.GetOutput().front(), HasSubstr(message));
+        EXPECT_TRUE(console.IsVisible() && !console.IsSuspended());
+        EXPECT_EQ(lua_gettop(vm.GetState()), 0);
+    }
+}
+
+TEST_F(LuaVMTest, ScriptsAreNamedAsOtherContentIs) {
+    Write("data/Scripts/Inner.lua", "return 'inner'");
+    Write("data/Scripts/Outer.lua", R"(note(dofile("DATA\\scripts\\inner.lua"), debug.getinfo(1).source))");
+
+    vm.RunFile("data\\scripts\\outer.lua");
+    ASSERT_TRUE(vm.LoadFile("data/scripts/inner.lua"));
+
+    EXPECT_THAT(TakeNotes(), ElementsAre("inner @data/Scripts/Outer.lua"));
+    EXPECT_TRUE(lua_isfunction(vm.GetState(), -1));
+}
+
+TEST_F(LuaVMTest, AQueuedEntryRunsOnceAtTheNextUse) {
+    int runs = 0;
+    ScriptBindingRegistry::Instance().Add([&] { vm.SetGlobal("Runs", ++runs); });
+    EXPECT_EQ(runs, 0);
+
+    EXPECT_EQ(Eval("Runs"), "1");
+    EXPECT_EQ(Eval("Runs"), "1");
+}
+
+TEST_F(LuaVMTest, AValueMayOutliveTheState) {
+    const Script::Object object = CallScriptFunction("tostring", 5);
+    EXPECT_EQ(object.AsString(), "5");
+    EXPECT_EQ(object.AsNumber(), std::nullopt);
+
+    Quit();
+
+    EXPECT_TRUE(object.CallMethod("len").IsNil());
+}
+
+}  // namespace
+}  // namespace Orvane
