@@ -6,6 +6,7 @@
 #include "engine/core/services/bindings/Bindings.h"
 #include "engine/scene/bindings/Bindings.h"
 #include "engine/widgets/bindings/Bindings.h"
+#include "src/Base/Screen/bindings/Bindings.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     // &BindTextField,
     // &BindTextEntity,
     // &BindButtonEntity,
-    // &BindScreenEntity,
-    // &BindScreenEx,
+    &BindScreenEntity,
+    &BindScreenEx,
     &BindConsole,
     // &BindMovieScreen,
     // &BindLogoScreen,
-    // &BindScreenController,
+    &BindScreenController,
     // &BindMenuScreen,
     // &BindCreditsScreen,
     // &BindLoadScreen,
