@@ -33,10 +33,10 @@ public:
     float GetSpeed() const { return m_speed; }
     int GetFrame() const { return m_frame; }
     int GetFrames() const { return m_frames; }
+    int LastFrame() const { return m_frames > 0 ? m_frames - 1 : 0; }
     hgeVector GetTexelOrigin() const override;
 
 private:
-    int LastFrame() const { return m_frames > 0 ? m_frames - 1 : 0; }
     /// Turns a frame into its distance from the start of the run, and back.
     int InRunOrder(int frame) const { return (m_mode & HGEANIM_REV) ? LastFrame() - frame : frame; }
     void Rewind();

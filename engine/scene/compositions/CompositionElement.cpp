@@ -1,6 +1,5 @@
 #include "engine/scene/compositions/CompositionElement.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/app/RenderContext.h"
@@ -8,17 +7,13 @@
 namespace Orvane {
 namespace {
 
-int LastFrameOf(const hgeAnimation& animation) {
-    return std::max(animation.GetFrames(), 1) - 1;
-}
-
 int FrameAt(const hgeAnimation& animation, float time) {
     const auto frames = static_cast<float>(animation.GetFrames());
     const float length = frames / animation.GetSpeed();
     if (!(length > 0)) {
         return 0;
     }
-    return time > length ? LastFrameOf(animation) : Platform::ToInt(time / length * frames);
+    return time > length ? animation.LastFrame() : Platform::ToInt(time / length * frames);
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ void CCompositionElement::Rewind(bool toEnd) {
         m_effector->SetToStart();
     }
     if (m_animation) {
-        m_animation->SetFrame(toEnd ? LastFrameOf(*m_animation) : 0);
+        m_animation->SetFrame(toEnd ? m_animation->LastFrame() : 0);
     }
     m_effector->Go();
 }
@@ -82,7 +77,7 @@ void CCompositionElement::SynchronizeFrame() {
     const float start = m_effector->GetDelayRemaining() + m_effector->GetLifeStart();
     const float end = m_effector->GetDelayRemaining() + m_effector->GetLifeEnd();
     const float now = m_effector->GetCurrentTime();
-    const int last = LastFrameOf(*m_animation);
+    const int last = m_animation->LastFrame();
     if (now <= start) {
         m_animation->SetFrame(0);
     } else if (now >= end) {
