@@ -7,6 +7,7 @@ before it. Objects must not overlap. The class "light" marks the layers that lie
 The lens is a board and the children with the class "ring", which turn about their common centre.
 """
 import io
+import math
 import shutil
 import subprocess
 import tempfile
@@ -52,9 +53,10 @@ def names_of_class(drawing, wanted):
 def centred_box(alpha):
     """The smallest box of even size around a shape whose centre is a solid texel near the shape's middle."""
     left, top, right, bottom = alpha.getbbox()
+    middle = centre_of(alpha.point(lambda value: value >= SOLID_ALPHA).getbbox())
     solid = [(x, y) for y in range(top, bottom) for x in range(left, right)
              if alpha.crop((x - 1, y - 1, x + 1, y + 1)).getextrema()[0] >= SOLID_ALPHA]
-    x, y = min(solid, key=lambda at: (2 * at[0] - left - right) ** 2 + (2 * at[1] - top - bottom) ** 2)
+    x, y = min(solid, key=lambda at: math.dist(at, middle))
     half_width, half_height = max(x - left, right - x), max(y - top, bottom - y)
     return x - half_width, y - half_height, x + half_width, y + half_height
 
