@@ -89,7 +89,8 @@ def save_jpeg(image, path):
 
 def write_layout(folder, centres):
     rows = "".join(f"    {name} = {{ x = {x}, y = {y} }},\n" for name, (x, y) in centres.items())
-    (folder / "layout.lua").write_text(f"-- Made by art/bake_scenes.py: the centre of each picture.\nreturn {{\n{rows}}}\n")
+    heading = "-- Made by art/bake_scenes.py: the centre of each picture."
+    (folder / "layout.lua").write_text(f"{heading}\nreturn {{\n{rows}}}\n")
 
 
 def bake_scene(scene):

@@ -7,6 +7,7 @@ return {
     candle_1 = { x = 256, y = 338 },
     candle_2 = { x = 712, y = 157 },
     feather = { x = 429, y = 344 },
+    glasses = { x = 544, y = 405 },
     horseshoe = { x = 883, y = 300 },
     key = { x = 785, y = 307 },
     moth_1 = { x = 403, y = 203 },
@@ -16,6 +17,5 @@ return {
     mouse_2 = { x = 719, y = 52 },
     pocket_watch = { x = 724, y = 398 },
     scissors = { x = 760, y = 240 },
-    spectacles = { x = 544, y = 405 },
     teacup = { x = 269, y = 275 },
 }
