@@ -1,0 +1,112 @@
+#include "engine/widgets/ListboxEntity.h"
+
+#include <algorithm>
+
+#include "engine/core/app/Engine.h"
+#include "engine/platform/resources/hgeFont.h"
+#include "engine/platform/resources/hgeResourceManager.h"
+#include "engine/widgets/ControlPictures.h"
+
+namespace QuorFramework {
+namespace {
+
+constexpr float kRowPadding = 15;
+constexpr float kTextRise = 4;
+
+std::shared_ptr<hgeFont> FindFont(const std::string& name) {
+    hgeResourceManager* resources = GetEngine()->GetResourceScript();
+    return resources ? resources->GetFont(name) : nullptr;
+}
+
+}  // namespace
+
+CListboxEntity::CListboxEntity(const std::string& name, CListboxListener* listener)
+    : m_listener(listener), m_itemHeight(kRowPadding) {
+    SetName(name);
+    CListboxEntity::SetFont("Main");
+}
+
+void CListboxEntity::SetFont(const std::string& name) {
+    m_fontName = name;
+    if (const auto font = FindFont(name)) {
+        m_itemHeight = font->GetHeight() / 2 + kRowPadding;
+    }
+}
+
+void CListboxEntity::AddItem(const std::string& text, int data) {
+    if (!text.empty()) {
+        m_items.push_back({text, data});
+    }
+}
+
+void CListboxEntity::RemoveItem(int index) {
+    if (GetItem(index)) {
+        m_items.erase(m_items.begin() + index);
+        m_selected = index == m_selected ? kNone : m_selected;
+    }
+}
+
+void CListboxEntity::Clear() {
+    m_items.clear();
+    m_selected = kNone;
+}
+
+int CListboxEntity::FindItem(const std::string& text) const {
+    return IndexOf(std::find_if(m_items.begin(), m_items.end(), [&](const Item& item) { return item.text == text; }));
+}
+
+int CListboxEntity::FindItemByData(int data) const {
+    return IndexOf(std::find_if(m_items.begin(), m_items.end(), [&](const Item& item) { return item.data == data; }));
+}
+
+int CListboxEntity::IndexOf(std::vector<Item>::const_iterator item) const {
+    return item == m_items.end() ? kNone : static_cast<int>(item - m_items.begin());
+}
+
+const CListboxEntity::Item* CListboxEntity::GetItem(int index) const {
+    return index >= 0 && index < std::ssize(m_items) ? &m_items[index] : nullptr;
+}
+
+void CListboxEntity::SetSelectedIndex(int index) {
+    if (GetItem(index)) {
+        m_selected = index;
+    }
+}
+
+void CListboxEntity::OnLeftButton(bool down) {
+    SetSelectedIndex(Platform::ToInt((GetEngine()->GetMouse().y - GetRect().y) / m_itemHeight));
+    if (down && m_listener) {
+        m_listener->OnListboxSelect(GetName(), "11111");
+    }
+}
+
+void CListboxEntity::Render() {
+    if (m_items.empty()) {
+        return;
+    }
+    const auto font = FindFont(m_fontName);
+    const float opacity = GetScrOpacity();
+    const float width = GetRect().width;
+    const float height = GetRect().height;
+    const float centre = GetScrX();
+    if (font) {
+        font->SetColor(Platform::Faded(Platform::kWhite, opacity));
+    }
+    m_highlight.SetColor(Platform::Faded(m_selectionColor, opacity));
+
+    // A row that would just touch the bottom edge is left out.
+    for (int row = 0; GetItem(row) && static_cast<float>(row + 1) < height / m_itemHeight; ++row) {
+        const float top = GetScrY() - height / 2 + static_cast<float>(row) * m_itemHeight;
+        if (row == m_selected) {
+            Orvane::StretchOver(&m_highlight, {centre - width / 2, top, width, m_itemHeight});
+        }
+        if (font) {
+            font->Render(centre, top - kTextRise, HGETEXT_CENTER, m_items[row].text);
+        }
+    }
+    if (font) {
+        font->SetColor(Platform::kWhite);
+    }
+}
+
+}  // namespace QuorFramework
