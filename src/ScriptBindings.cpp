@@ -7,6 +7,8 @@
 #include "engine/scene/bindings/Bindings.h"
 #include "engine/widgets/bindings/Bindings.h"
 #include "src/Base/Screen/bindings/Bindings.h"
+#include "src/Screens/Movie/bindings/Bindings.h"
+#include "src/Screens/bindings/Bindings.h"
 
 namespace {
 
@@ -36,11 +38,11 @@ constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     &BindScreenEntity,
     &BindScreenEx,
     &BindConsole,
-    // &BindMovieScreen,
-    // &BindLogoScreen,
+    &BindMovieScreen,
+    &BindLogoScreen,
     &BindScreenController,
-    // &BindMenuScreen,
-    // &BindCreditsScreen,
+    &BindMenuScreen,
+    &BindCreditsScreen,
     // &BindLoadScreen,
     // &BindPlayersScreen,
     // &BindPlayer,

@@ -1,0 +1,34 @@
+#include "src/Screens/Credits.h"
+
+const std::vector<CreditsSection>& GetCreditsSections() {
+    static const std::vector<CreditsSection> kSections = {
+        {"CREDITS_PRODUCERS", {"GCC", "CMAKE", "NINJA"}},
+        {"CREDITS_PROJECT_MANAGER", {"THE POCKET WATCH"}},
+        {"CREDITS_SCENARIO", {"THE VILLAGE OF LANTERNFOLD"}},
+        {"CREDITS_GAME_DESIGN", {"THE LAMPLIGHTER'S WORKSHOP"}},
+        {"CREDITS_HEAD_OF_PROGRAMMING", {"LUA"}},
+        {"CREDITS_PROGRAMMING",
+         {"SDL", "SDL IMAGE", "OPENGL", "EPOXY", "SQUISH", "LIBSNDFILE", "THEORA AND OGG", "TINYXML", "EXPAT",
+          "SIMPLEINI", "LIBZIP", "BOOST"}},
+        {"CREDITS_ART_DIRECTOR", {"THE GREAT LANTERN"}},
+        {"CREDITS_LEAD_ARTIST", {"THE AURORA"}},
+        // clang-format off
+        {"CREDITS_ARTISTS",
+         {"LIBRSVG", "PILLOW", "FFMPEG", "THE VOLLKORN TYPEFACE",
+          "THE MOON", "TWO CANDLES", "THE STOVE", "THE STORM LAMP",
+          "THE PAPER LANTERNS", "THE LENS", "THE BRUSH", "THE FEATHER",
+          "THE SCISSORS", "THE CHISEL", "THE MALLET", "THE DIVIDERS",
+          "THE HAMMER", "THE GEAR", "THE KEY", "THE COMPASS",
+          "THE HORSESHOE", "THE MATCHBOX", "THE TEACUP", "THE KETTLE",
+          "THE YARN", "A PAIR OF MITTENS", "THREE APPLES", "THREE ACORNS",
+          "THE ONIONS", "THE COBWEBS", "TWO MICE", "THREE MOTHS"}},
+        // clang-format on
+        {"CREDITS_QUALITY_ASSURANCE", {"GOOGLETEST", "THE SANITIZERS", "THE GLASSES", "THE SPYGLASS"}},
+        {"CREDITS_MUSIC_SOUND", {"FENWOLD STUDIO"}},
+        {"CREDITS_COMPOSER", {"NUMPY, ON THE BELL"}},
+        {"CREDITS_SPECIAL_THANKS",
+         {"DEBIAN", "MESA", "PYTHON", "GIT", "THE LANTERN LOFT, FOR THE VIEW", "THE OWL, FOR THE NIGHT SHIFT",
+          "THE CAT, FOR SPARING THE MICE", "THE OIL CAN, FOR THE PEACE AND QUIET", "THE DARK, FOR THE CONTRAST"}},
+    };
+    return kSections;
+}
