@@ -8,7 +8,8 @@ from output import data_file
 
 TYPEFACE = "/usr/share/fonts/truetype/vollkorn/Vollkorn-{}.ttf"
 LICENCE = "/usr/share/doc/fonts-vollkorn/copyright"
-CODES = bytes(range(32, 127)) + "‚„…‘’“”•–—Ё©«ё№»".encode("cp1251") + bytes(range(0xC0, 0x100))
+SIGNS = "‚„…‘’“”•–—©«№»Ёё".encode("cp1251")
+CODES = bytes(range(32, 127)) + SIGNS + bytes(range(0xC0, 0x100))
 FEATURES = ["lnum"]
 ATLAS_WIDTH = 512
 OVERSAMPLING = 4
