@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/Trackable.h"
+#include "src/Base/GameManager/Preferences.h"
 #include "src/Base/GameManager/XMLDocument.h"
 
 /// Progress as a bag of named facts, each an ordered list of texts, bound to a file.
@@ -24,14 +26,13 @@ public:
         std::vector<std::string> m_values;
     };
 
-    /// Who writes the state's file.
-    enum class Writer {
-        Itself,  ///< When it is destroyed.
+    /// Who reads and writes the state's file.
+    enum class Keeper {
+        Itself,  ///< When it is made and when it is destroyed.
         Owner,
     };
 
-    /// Loads the file, if there is one.
-    explicit CGameState(std::string path, Writer writer = Writer::Itself);
+    explicit CGameState(std::string path, Keeper keeper = Keeper::Itself);
     CGameState(const CGameState&) = delete;
     CGameState& operator=(const CGameState&) = delete;
     ~CGameState() override;
@@ -59,13 +60,15 @@ public:
     /// A failure leaves the state as it was. The state's own path stays in any case.
     bool Load(const std::string& path);
     bool Save() const { return Save(m_path); }
+    /// A player's file keeps its preferences, and gets a fresh checksum.
     bool Save(const std::string& path) const;
-
-    /// Appends the "Data" element with the states to a file's root, and returns it.
-    XMLDocument::XMLElement& WriteTo(XMLDocument::XMLElement& root) const;
+    /// With preferences, writes a player's file, checksum and all.
+    bool Save(const std::string& path, const std::optional<SPreferences>& preferences) const;
+    /// Replaces the records by those below a file's root.
+    void ReadFrom(const XMLDocument::XMLElement& root);
 
 private:
     std::map<std::string, CGameStateRecord> m_records;
     std::string m_path;
-    Writer m_writer;
+    Keeper m_keeper;
 };

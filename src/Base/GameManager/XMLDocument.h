@@ -13,6 +13,7 @@ public:
         std::string name;
         std::string value;
 
+        /// Quotes, ampersands, opening brackets and control characters are escaped, as they are in an element's text.
         std::string GetString() const;
     };
 
@@ -81,6 +82,9 @@ public:
     int GetErrorId() const { return m_error; }
 
 private:
+    /// Returns the load error.
+    int Parse(std::string_view bytes);
+
     std::shared_ptr<XMLElement> m_root;
     int m_error = kNoError;
 };

@@ -1,0 +1,241 @@
+#include "src/Base/GameManager/GameManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/app/Application.h"
+#include "engine/core/base/Singleton.h"
+#include "engine/core/base/Text.h"
+#include "engine/core/log/Log.h"
+#include "engine/core/script/LuaVM.h"
+#include "engine/media/audio/AudioManager.h"
+#include "engine/platform/files/Files.h"
+#include "src/Base/GameManager/Checksum.h"
+#include "src/Base/GameManager/StateFile.h"
+
+using Orvane::GetApplication;
+
+namespace {
+
+constexpr const char* kProfiles = "Profiles";
+constexpr const char* kCurrentPlayer = "CurrentPlayer";
+constexpr const char* kPlayer = "Player";
+constexpr const char* kName = "Name";
+
+constexpr std::string_view kSetAsideSuffix = ".corrupt";
+constexpr size_t kMaxFileNameLength = 255;
+constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - kSetAsideSuffix.size();
+
+bool FitsFileName(const std::string& name) {
+    return name.size() <= kMaxNameLength &&
+           std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c); });
+}
+
+std::string StatePath(const std::string& name) {
+    return (GetApplication()->GetUserDataFolder() + "data\\" + name).append(StateFile::kSuffix);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(Platform::ExactPath(path), ignored);
+}
+
+void RemoveFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(Platform::ExactPath(path), ignored);
+}
+
+void SetAside(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::rename(Platform::ExactPath(path), Platform::ExactPath(path) += kSetAsideSuffix, ignored);
+}
+
+}  // namespace
+
+void StoreWindowMode(bool fullScreen) {
+    hgeRef()->Ini_SetInt("SYSTEM", "Windowed", fullScreen ? 0 : 1);
+}
+
+CGameManager& CGameManager::Instance() {
+    const bool isNew = !Exists();
+    CGameManager& manager = Orvane::CSingleton<CGameManager>::Instance();
+    if (isNew) {
+        Orvane::LuaVM::Instance().SetGlobal("GM", &manager);
+        Orvane::LuaVM::Instance().RunFile("data/Scripts/GameInit.lua");
+    }
+    return manager;
+}
+
+bool CGameManager::Exists() {
+    return Orvane::CSingleton<CGameManager>::Exists();
+}
+
+void CGameManager::SetProfilesPath(const std::string& relativePath) {
+    m_profilesPath = GetApplication()->GetUserDataFolder() + relativePath;
+}
+
+bool CGameManager::LoadPlayers() {
+    last_players_load_result_.clear();
+    if (FileExists(m_profilesPath)) {
+        LoadProfiles();
+    }
+    m_loaded = true;
+    if (!m_current) {
+        const SPreferences defaults;
+        SetMusicVolume(defaults.musicVolume);
+        SetSoundVolume(defaults.soundVolume);
+        GetApplication()->SetFullScreen(defaults.fullScreen, false);
+    }
+    return true;
+}
+
+void CGameManager::LoadProfiles() {
+    XMLDocument file;
+    file.Load(m_profilesPath);
+    const auto lists = file.GetRootElement()->GetElements(kProfiles);
+    if (lists.empty() || CheckElementChecksum(file, kProfiles)) {
+        last_players_load_result_ = "profiles list corrupted";
+        return SetAside(m_profilesPath);
+    }
+
+    m_current = nullptr;
+    while (const SPlayer* player = GetLastPlayer()) {
+        Retire(*player);
+    }
+    for (const auto& entry : lists.back()->GetElements(kPlayer)) {
+        // Of two records on one file, the idle one would undo the other's progress.
+        const auto name = entry->GetAttribute(kName);
+        if (name && !FindPlayer(name->value) && !LoadPlayer(name->value)) {
+            last_players_load_result_ = "profile corrupted:" + name->value;
+        }
+    }
+    if (const auto current = lists.back()->GetAttribute(kCurrentPlayer)) {
+        SetCurrPlayer(current->value, true);
+    }
+}
+
+bool CGameManager::LoadPlayer(const std::string& name) {
+    if (!FitsFileName(name)) {
+        return false;
+    }
+    const std::string path = StatePath(name);
+    XMLDocument file;
+    if (!file.Load(path) || CheckElementChecksum(file, StateFile::kData)) {
+        SetAside(path);
+        return false;
+    }
+    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, path));
+    player.m_gameState.ReadFrom(*file.GetRootElement());
+    LoadPlayerState(player.preferences, file);
+    return true;
+}
+
+bool CGameManager::SavePlayers() {
+    if (!m_loaded) {
+        Orvane::Log::Instance().Warning("The players are not saved before they have been loaded.");
+        return false;
+    }
+    XMLDocument file("Players");
+    XMLDocument::XMLElement& list = file.GetRootElement()->AddElement(kProfiles);
+    if (m_current) {
+        list.AddAttribute(kCurrentPlayer, m_current->name);
+    }
+    bool statesSaved = true;
+    for (const auto& player : m_players) {
+        list.AddElement(kPlayer).AddAttribute(kName, player->name);
+        // Not the state's own path, which an assignment by a script may have changed.
+        statesSaved &= player->m_gameState.Save(StatePath(player->name), player->preferences);
+    }
+    AppendChecksum(file, list);
+    // The list comes last, so that a save which is cut short leaves no player listed without a file.
+    return file.Save(m_profilesPath) && statesSaved;
+}
+
+SPlayer* CGameManager::GetPlayer(const std::string& name) const {
+    const auto found = std::ranges::find(m_players, Orvane::ToLower(name),
+                                         [](const auto& player) { return Orvane::ToLower(player->name); });
+    return found == m_players.end() ? nullptr : found->get();
+}
+
+SPlayer* CGameManager::FindPlayer(const std::string& name) const {
+    const auto found = std::ranges::find(m_players, name, &SPlayer::name);
+    return found == m_players.end() ? nullptr : found->get();
+}
+
+bool CGameManager::SetCurrPlayer(const std::string& name, bool silent) {
+    if (name.empty()) {
+        m_current = nullptr;
+    } else if (SPlayer* player = FindPlayer(name)) {
+        m_current = player;
+        SPreferences& preferences = player->preferences;
+        SetMusicVolume(preferences.musicVolume);
+        SetSoundVolume(preferences.soundVolume);
+        SetShowCustomCursor(preferences.customCursor);
+        GetApplication()->SetFullScreen(preferences.fullScreen, silent);
+        preferences.fullScreen = GetApplication()->IsFullScreen();
+    }
+    return false;
+}
+
+bool CGameManager::AddPlayer(const std::string& name) {
+    if (!FitsFileName(name) || FindPlayer(name)) {
+        return false;
+    }
+    if (m_loaded) {
+        RemoveFile(StatePath(name));
+    }
+    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, StatePath(name)));
+    player.preferences = Preferences();
+    player.preferences.fullScreen = GetApplication()->IsFullScreen();
+    return true;
+}
+
+bool CGameManager::DeletePlayer(const std::string& name) {
+    const SPlayer* player = FindPlayer(name);
+    if (!player) {
+        return false;
+    }
+    Retire(*player);
+    if (m_loaded) {
+        RemoveFile(StatePath(name));
+    }
+    if (player == m_current) {
+        SetCurrPlayer(m_players.empty() ? "" : GetLastPlayer()->name, false);
+    }
+    return true;
+}
+
+void CGameManager::Retire(const SPlayer& player) {
+    const auto place = std::ranges::find(m_players, &player, &std::unique_ptr<SPlayer>::get);
+    m_retired.push_back(std::move(*place));
+    m_players.erase(place);
+}
+
+template <class T>
+void CGameManager::Remember(T SPreferences::*preference, T value) {
+    if (m_current) {
+        m_current->preferences.*preference = value;
+    }
+}
+
+void CGameManager::SetMusicVolume(float volume) {
+    GetApplication()->GetAudioManager().SetMusicVolume(volume);
+    Remember(&SPreferences::musicVolume, volume);
+}
+
+void CGameManager::SetSoundVolume(float volume) {
+    GetApplication()->GetAudioManager().SetSoundVolume(volume);
+    Remember(&SPreferences::soundVolume, volume);
+}
+
+void CGameManager::SetFullScreen(bool fullScreen) {
+    StoreWindowMode(fullScreen);
+    GetApplication()->SetFullScreen(fullScreen, false);
+    Remember(&SPreferences::fullScreen, fullScreen);
+}
+
+void CGameManager::SetShowCustomCursor(bool show) {
+    using enum Orvane::ECursorDisplayMode;
+    GetApplication()->SetCursorMode(show ? Software : SystemCursor);
+    Remember(&SPreferences::customCursor, show);
+}

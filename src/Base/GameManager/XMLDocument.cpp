@@ -1,0 +1,254 @@
+#include "src/Base/GameManager/XMLDocument.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/app/Engine.h"
+#include "engine/core/log/Log.h"
+#include "engine/platform/files/Files.h"
+
+using XMLElement = XMLDocument::XMLElement;
+
+namespace {
+
+static_assert(XMLDocument::kNoError == TiXmlBase::TIXML_NO_ERROR);
+static_assert(XMLDocument::kCannotOpen == TiXmlBase::TIXML_ERROR_OPENING_FILE);
+
+constexpr const char* kIndentStep = "    ";
+constexpr size_t kLongestUtf8Sequence = 4;
+constexpr unsigned char kFirstForeignLetter = 127;
+constexpr size_t kNowhere = std::string_view::npos;
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    for (const unsigned char byte : text) {
+        if (byte == '"') {
+            out += "&quot;";
+        } else if (byte == '&') {
+            out += "&amp;";
+        } else if (byte == '<') {
+            out += "&lt;";
+        } else if (std::iscntrl(byte)) {
+            out += {'&', '#', 'x', kHexDigits[byte / kHexDigits.size()], kHexDigits[byte % kHexDigits.size()], ';'};
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+}
+
+std::filesystem::path Locate(const std::string& path) {
+    std::filesystem::path exact = Platform::ExactPath(path);
+    const QuorFramework::CEngine* engine = QuorFramework::GetEngine();
+    const std::string userFolder = engine ? engine->GetUserDataFolder() : "";
+    if (!userFolder.empty() && exact.native().starts_with(Platform::ExactPath(userFolder).native())) {
+        return exact;
+    }
+    return Platform::ContentPath(path);
+}
+
+bool StartsElement(std::string_view tag) {
+    const unsigned char first = tag.size() > 1 ? tag[1] : '\0';
+    return std::isalpha(first) || first == '_' || first >= kFirstForeignLetter;
+}
+
+/// The closing bracket that stands outside the attributes' quotes.
+size_t FindTagEnd(std::string_view text, size_t at) {
+    for (; (at = text.find_first_of("\"'>", at)) != kNowhere && text[at] != '>'; ++at) {
+        at = text.find(text[at], at + 1);
+        if (at == kNowhere) {
+            break;
+        }
+    }
+    return at;
+}
+
+/// TinyXML recurses once for each level, with no limit of its own.
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    for (size_t at = 0; (at = text.find('<', at)) != kNowhere;) {
+        const std::string_view tag = text.substr(at);
+        if (StartsElement(tag)) {
+            if (depth == XMLDocument::kMaxDepth) {
+                return true;
+            }
+            at = FindTagEnd(text, at);
+            depth += at != kNowhere && text[at - 1] != '/' ? 1 : 0;
+        } else if (constexpr std::string_view kComment = "<!--"; tag.starts_with(kComment)) {
+            at = text.find("-->", at + kComment.size());
+        } else {
+            depth -= tag.starts_with("</") && depth > 0 ? 1 : 0;
+            at = text.find(tag.starts_with("<![CDATA[") ? "]]>" : ">", at);
+        }
+    }
+    return false;
+}
+
+/// What TinyXML would make of the bytes if it read the file itself.
+std::string PrepareForParsing(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + kLongestUtf8Sequence);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (!bytes.substr(i).starts_with("\r\n")) {
+            text += bytes[i] == '\r' ? '\n' : bytes[i];
+        }
+    }
+    // It steps over the end of a text that breaks off within a character.
+    return text.append(kLongestUtf8Sequence, '\0');
+}
+
+void Fill(XMLElement& element, const TiXmlElement& source) {
+    if (const TiXmlNode* first = source.FirstChild(); first && first->ToText()) {
+        element.SetText(first->ValueStr());
+    }
+    for (const TiXmlAttribute* attribute = source.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        element.AddAttribute(attribute->NameTStr(), attribute->ValueStr());
+    }
+    for (const TiXmlElement* child = source.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        Fill(element.AddElement(child->ValueStr()), *child);
+    }
+}
+
+}  // namespace
+
+std::string XMLDocument::XMLAttribute::GetString() const {
+    std::string text = name + "=\"";
+    AppendEscaped(text, value);
+    return text + '"';
+}
+
+XMLElement::~XMLElement() {
+    for (const auto& child : m_children) {
+        child->m_parent = nullptr;
+    }
+}
+
+void XMLElement::AddElement(const std::shared_ptr<XMLElement>& element) {
+    if (element->m_parent == this) {
+        return;
+    }
+    int levels = element->CountLevels();
+    for (const XMLElement* ancestor = this; ancestor; ancestor = ancestor->m_parent, ++levels) {
+        if (ancestor == element.get()) {
+            throw std::invalid_argument("an element cannot contain itself");
+        }
+    }
+    if (levels > kMaxDepth) {
+        throw std::length_error("the elements are nested too deeply");
+    }
+    m_children.push_back(element);
+    if (XMLElement* former = std::exchange(element->m_parent, this)) {
+        std::erase(former->m_children, m_children.back());
+    }
+}
+
+XMLElement& XMLElement::AddElement(std::string name) {
+    AddElement(std::make_shared<XMLElement>(std::move(name)));
+    return *m_children.back();
+}
+
+int XMLElement::CountLevels() const {
+    int below = 0;
+    for (const auto& child : m_children) {
+        below = std::max(below, child->CountLevels());
+    }
+    return below + 1;
+}
+
+XMLElement::Elements XMLElement::GetElements(std::string_view name) const {
+    Elements named;
+    std::ranges::copy_if(m_children, std::back_inserter(named),
+                         [name](const auto& child) { return child->m_name == name; });
+    return named;
+}
+
+void XMLElement::AddAttribute(std::string name, std::string value) {
+    m_attributes.push_back(std::make_shared<XMLAttribute>(XMLAttribute{std::move(name), std::move(value)}));
+}
+
+void XMLElement::AddAttribute(std::string name, int value) {
+    AddAttribute(std::move(name), std::to_string(value));
+}
+
+std::shared_ptr<XMLDocument::XMLAttribute> XMLElement::GetAttribute(std::string_view name) const {
+    const auto found = std::ranges::find(m_attributes, name, &XMLAttribute::name);
+    return found == m_attributes.end() ? nullptr : *found;
+}
+
+std::optional<int> XMLElement::GetIntAttribute(std::string_view name) const {
+    const auto attribute = GetAttribute(name);
+    if (!attribute) {
+        return std::nullopt;
+    }
+    int value = 0;
+    std::istringstream(attribute->value) >> value;
+    return value;
+}
+
+std::string XMLElement::GetString(const std::string& indent) const {
+    std::string text;
+    Write(text, indent);
+    return text;
+}
+
+void XMLElement::Write(std::string& out, const std::string& indent) const {
+    out += indent + '<' + m_name;
+    for (const auto& attribute : m_attributes) {
+        out += ' ' + attribute->GetString();
+    }
+    if (m_text.empty() && m_children.empty()) {
+        out += "/>";
+        return;
+    }
+    out += m_text.empty() ? ">\n" : ">";
+    AppendEscaped(out, m_text);
+    const std::string childIndent = indent + kIndentStep;
+    for (const auto& child : m_children) {
+        child->Write(out, childIndent);
+        out += '\n';
+    }
+    out += (m_text.empty() ? indent : "") + "</" + m_name + '>';
+}
+
+bool XMLDocument::Load(const std::string& path) {
+    const std::optional<std::string> bytes = Platform::ReadFile(Locate(path));
+    m_error = bytes ? Parse(*bytes) : kCannotOpen;
+    return m_error == kNoError;
+}
+
+int XMLDocument::Parse(std::string_view bytes) {
+    if (NestsTooDeeply(bytes)) {
+        return TiXmlBase::TIXML_ERROR_PARSING_ELEMENT;
+    }
+    TiXmlDocument source;
+    source.Parse(PrepareForParsing(bytes).c_str());
+    if (source.Error()) {
+        return source.ErrorId();
+    }
+    if (!source.RootElement()) {
+        return TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY;
+    }
+    try {
+        auto root = std::make_shared<XMLElement>(source.RootElement()->ValueStr());
+        Fill(*root, *source.RootElement());
+        m_root = std::move(root);
+        return kNoError;
+    } catch (const std::length_error&) {
+        return TiXmlBase::TIXML_ERROR_PARSING_ELEMENT;
+    }
+}
+
+bool XMLDocument::Save(const std::string& path) const {
+    const std::filesystem::path file = Locate(path);
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (Platform::ReplaceFile(file, m_root->GetString(""))) {
+        return true;
+    }
+    Orvane::Log::Instance().Error("Cannot write the file " + file.string());
+    return false;
+}
