@@ -7,6 +7,7 @@
 #include "engine/scene/bindings/Bindings.h"
 #include "engine/widgets/bindings/Bindings.h"
 #include "src/Base/Screen/bindings/Bindings.h"
+#include "src/Base/bindings/Bindings.h"
 #include "src/Screens/Movie/bindings/Bindings.h"
 #include "src/Screens/bindings/Bindings.h"
 
@@ -15,7 +16,7 @@ namespace {
 /// A class comes after its bases.
 constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     // clang-format off
-    // &BindTimer,
+    &BindTimer,
     &BindAnimation,
     &BindRenderClipper,
     &BindEntity,
@@ -45,23 +46,24 @@ constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     &BindCreditsScreen,
     // &BindLoadScreen,
     // &BindPlayersScreen,
-    // &BindPlayer,
+    &BindPlayer,
     // &BindGameScreen,
     // &BindLevelScreen,
     // &BindPanel,
     // &BindTask,
     // &BindInventory,
-    // &BindGameState,
+    &BindGameState,
     // &BindPlayField,
     // &BindGameObject,
     // &BindSoundEntity,
     // &BindMusicEntity,
     &BindParticleSystemEntity,
     &BindNotifications,
-    // &RegisterScriptAPI,
+    &RegisterScriptAPI,
     // &BindMovieEntity,
     // &BindFlashEntity,
     &BindDesktopServices,
+    &BindXMLDocument,
     // clang-format on
 };
 

@@ -1,19 +1,19 @@
 #include <cstdlib>
 
-#include "engine/core/app/Application.h"
 #include "engine/platform/files/Files.h"
+#include "src/Base/GameApp.h"
 #include "src/DisplayCheck.h"
 #include "src/ScriptBindings.h"
 
 int main() {
     const Platform::DisplayConnection display;
-    if (!CheckDisplayMode(1024, 768)) {
+    if (!CheckDisplayMode(GameApp::kScreenWidth, GameApp::kScreenHeight)) {
         return EXIT_FAILURE;
     }
     Platform::EnterProgramFolder(Platform::ProgramFolder());
     QueueScriptBindings();
 
-    Orvane::CApplication application;
+    GameApp application;
     if (!application.Initialize()) {
         return EXIT_FAILURE;
     }

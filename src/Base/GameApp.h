@@ -20,6 +20,7 @@ public:
     ~GameApp() override;
 
     bool Initialize() override;
+    using CApplication::Update;
     bool Update(float dt) override;
     bool Render() override;
     bool FocusLost() override;

@@ -73,7 +73,7 @@ struct Box::Userdata {
 
 Box::Box(State& state, const ClassInfo& info, Instance instance)
     : m_state(state),
-      m_info(info),
+      m_info(&info),
       m_object(instance.object),
       m_key(KeyOf(instance)),
       m_tracked(instance.tracked),
@@ -114,8 +114,9 @@ void Box::Push(lua_State* lua, Instance instance) {
             return true;
         }
         PushValueOfKey(lua, boxes, key);
-        const Box* known = At(lua, -1);
-        if (known && known->m_object && (known->m_tracked || &known->m_info == &info)) {
+        Box* known = At(lua, -1);
+        if (known && known->m_object && (known->m_tracked || known->m_info == &info)) {
+            known->Refine(lua, info, instance.object);
             return true;
         }
         lua_pop(lua, 1);
@@ -142,6 +143,14 @@ void Box::Push(lua_State* lua, Instance instance) {
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
     userdata->box->OnHoldChanged();
+}
+
+void Box::Refine(lua_State* lua, const ClassInfo& info, void* object) {
+    if (m_info != &info && Upcast(info, object, *m_info->type)) {
+        m_info = &info;
+        m_object = object;
+        SetMetatable(lua, lua_gettop(lua), info.fullMetatable);
+    }
 }
 
 Box::Userdata* Box::UserdataAt(lua_State* lua, int index) {
@@ -176,11 +185,11 @@ void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
 }
 
 void* Box::As(const std::type_info& type) const {
-    return m_object ? Upcast(m_info, m_object, type) : nullptr;
+    return m_object ? Upcast(*m_info, m_object, type) : nullptr;
 }
 
 std::string Box::Describe() const {
-    return (m_object ? "" : "deleted ") + m_info.name;
+    return (m_object ? "" : "deleted ") + m_info->name;
 }
 
 std::shared_ptr<void> Box::Share() {
@@ -198,7 +207,7 @@ Box& Box::Self(lua_State* lua) {
 int Box::Index(lua_State* lua) {
     const Box& box = Self(lua);
     lua_settop(lua, 2);
-    if (const ClassInfo::Property* property = FindProperty(lua, box.m_info)) {
+    if (const ClassInfo::Property* property = FindProperty(lua, *box.m_info)) {
         lua_settop(lua, 1);
         return property->get->Call(lua);
     }
@@ -210,7 +219,7 @@ int Box::Index(lua_State* lua) {
             return 1;
         }
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, box.m_info.methods);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, box.m_info->methods);
     lua_pushvalue(lua, 2);
     lua_rawget(lua, -2);
     return 1;
@@ -218,16 +227,16 @@ int Box::Index(lua_State* lua) {
 
 int Box::NewIndex(lua_State* lua) {
     lua_settop(lua, 3);
-    if (!Self(lua).m_hasFields && !FindProperty(lua, Self(lua).m_info)) {
+    if (!Self(lua).m_hasFields && !FindProperty(lua, *Self(lua).m_info)) {
         lua_newtable(lua);
         lua_setfenv(lua, 1);
         Box& box = Self(lua);
-        SetMetatable(lua, 1, box.m_info.fullMetatable);
+        SetMetatable(lua, 1, box.m_info->fullMetatable);
         box.m_hasFields = true;
         box.OnHoldChanged();
     }
 
-    const ClassInfo& info = Self(lua).m_info;
+    const ClassInfo& info = *Self(lua).m_info;
     if (const ClassInfo::Property* property = FindProperty(lua, info)) {
         if (!property->set) {
             return luaL_error(lua, "%s.%s is read only", info.name.c_str(), lua_tostring(lua, 2));

@@ -56,13 +56,16 @@ private:
     void OnExpired() override;
     void OnHoldChanged() override;
 
+    /// For an object whose own class was bound after its value, which is on top of the stack, was made.
+    void Refine(lua_State* lua, const ClassInfo& info, void* object);
+
     bool NeedsPin() const;
     void Pin();
     void Unpin();
     void ReviewSharedPins();
 
     State& m_state;
-    const ClassInfo& m_info;
+    const ClassInfo* m_info;
     void* m_object;
     void* m_key;
     Orvane::Trackable* m_tracked;

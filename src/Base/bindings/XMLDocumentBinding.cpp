@@ -38,7 +38,9 @@ void BindXMLDocument(Script::Module& module) {
         .Method("GetString", &Element::GetString);
 
     module.Class<Attribute>("XMLAttribute")
-        .Constructor([](const std::string& name, const std::string& value) { return Attribute{name, value}; })
+        .Constructor([](const std::string& name, const std::string& value) {
+            return Attribute{name, value};
+        })
         .Method("GetString", &Attribute::GetString)
         .Property("name", &Attribute::name)
         .Property("value", &Attribute::value);
