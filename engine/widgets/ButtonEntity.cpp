@@ -13,6 +13,16 @@ namespace {
 constexpr Platform::Color kDisabledColor = 0xFFA5A5A5;
 constexpr float kLeastOpacityToHit = 0.001f;
 
+std::shared_ptr<hgeSprite> Duplicate(const hgeSprite& sprite) {
+    // A plain sprite would lose its texture when such an animation goes.
+    if (const auto* animation = dynamic_cast<const CAnimation*>(&sprite)) {
+        auto copy = std::make_shared<CAnimation>(*animation);
+        copy->SetFrame(0);
+        return copy;
+    }
+    return std::make_shared<hgeSprite>(sprite);
+}
+
 }  // namespace
 
 CButtonEntity::CButtonEntity(const std::string& up, const std::string& over, const std::string& down,
@@ -44,12 +54,8 @@ CButtonEntity::Sprite CButtonEntity::CopyOf(const hgeSprite* sprite) {
     if (!sprite) {
         return nullptr;
     }
-    // As a plain sprite, the copy would lose its texture when the animation goes.
-    if (const auto* animation = dynamic_cast<const CAnimation*>(sprite)) {
-        return std::make_shared<CAnimation>(*animation);
-    }
     const Rect shown = QuorFramework::GetSpriteTexelRect(*sprite);
-    auto copy = std::make_shared<hgeSprite>(*sprite);
+    Sprite copy = Duplicate(*sprite);
     copy->SetTextureRect(shown.x, shown.y, shown.width, shown.height);
     return copy;
 }
