@@ -48,6 +48,14 @@ TEST_F(SpriteEntityTest, OnlyTheScriptsSpriteHasASingleScale) {
     EXPECT_EQ(Pixel(200, 100), kBlack);
 }
 
+TEST_F(SpriteEntityTest, TheTextureRectanglesSecondCornerHoldsItsSize) {
+    Lua("s = CreateSprite() s:SetSprite('strip.png') s:SetTextureRect(Rect(40, 5, 20, 10)) s:SetHotSpot(0, 0)");
+    Lua("r = s:GetTextureRect()");
+    EXPECT_EQ(Eval("r.x1, r.y1, r.x2, r.y2"), "40 5 20 10");
+    Step();
+    EXPECT_THAT((std::array{Pixel(19, 9), Pixel(20, 9), Pixel(19, 10)}), ElementsAre(kBlue, kBlack, kBlack));
+}
+
 TEST_F(SpriteEntityTest, TheEmptyNameGivesPlainColourButAMissingTextureShowsNothing) {
     auto* dimmer = CreateManaged<CSpriteEntity>();
     dimmer->SetSprite("");
