@@ -13,6 +13,8 @@
 /// The game's screen controller. It also keeps the players with their files and preferences, and the global timer.
 class CGameManager : public CScreenController {
 public:
+    using Players = std::vector<std::unique_ptr<SPlayer>>;
+
     /// The first call sets the script global "GM" and runs "GameInit.lua".
     static CGameManager& Instance();
     static bool Exists();
@@ -30,6 +32,8 @@ public:
     /// False if a file could not be written; it then holds what it held.
     bool SavePlayers();
 
+    /// In the order in which they were added.
+    const Players& GetPlayers() const { return m_players; }
     /// Ignores case, which the other operations on names do not.
     SPlayer* GetPlayer(const std::string& name) const;
     SPlayer* GetCurrPlayer() const { return m_current; }
@@ -60,8 +64,6 @@ protected:
     CGameManager() = default;
 
 private:
-    using Players = std::vector<std::unique_ptr<SPlayer>>;
-
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
     SPlayer* FindPlayer(const std::string& name) const;
