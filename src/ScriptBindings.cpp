@@ -4,6 +4,7 @@
 #include "engine/core/notifications/bindings/Bindings.h"
 #include "engine/core/script/ScriptBindingRegistry.h"
 #include "engine/core/services/bindings/Bindings.h"
+#include "engine/media/bindings/Bindings.h"
 #include "engine/scene/bindings/Bindings.h"
 #include "engine/widgets/bindings/Bindings.h"
 #include "src/Base/Screen/bindings/Bindings.h"
@@ -55,13 +56,13 @@ constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     &BindGameState,
     // &BindPlayField,
     // &BindGameObject,
-    // &BindSoundEntity,
-    // &BindMusicEntity,
+    &BindSoundEntity,
+    &BindMusicEntity,
     &BindParticleSystemEntity,
     &BindNotifications,
     &RegisterScriptAPI,
-    // &BindMovieEntity,
-    // &BindFlashEntity,
+    &BindMovieEntity,
+    &BindFlashEntity,
     &BindDesktopServices,
     &BindXMLDocument,
     // clang-format on

@@ -20,7 +20,6 @@ public:
     void Go() override;
 
     void Play(bool looping);
-    void PlaySound(bool looping) { Play(looping); }
     void StopSound();
     void PauseSound();
     bool IsPlaying() const { return m_track && m_track->GetStream()->IsPlaying(); }
