@@ -33,6 +33,9 @@ struct Argument<T*> {
     static T* Get(lua_State* /*lua*/, int /*index*/, void* object) { return static_cast<T*>(object); }
 };
 
+template <class T>
+struct Argument<Orvane::Handle<T>> : Argument<T*> {};
+
 /// Never empty.
 template <class T>
 struct Argument<std::shared_ptr<T>> {

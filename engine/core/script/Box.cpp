@@ -24,18 +24,28 @@ void* Upcast(const ClassInfo& info, void* object, const std::type_info& type) {
     return nullptr;
 }
 
-/// Finds the most derived bound class of the object, and moves the pointer to it.
-const ClassInfo& Downcast(const ClassInfo& info, void*& object) {
+std::pair<const ClassInfo*, void*> Downcast(const ClassInfo& info, void* object) {
     for (const ClassInfo::Relative& derived : info.derived) {
         if (void* found = derived.cast(object)) {
-            return Downcast(*derived.info, object = found);
+            return Downcast(*derived.info, found);
         }
     }
-    return info;
+    return {&info, object};
+}
+
+/// The most derived bound class of the object, and the object as that class.
+std::pair<const ClassInfo*, void*> Identify(State& state, const Instance& instance) {
+    if (const ClassInfo* whole = state.FindClass(*instance.whole.type)) {
+        return {whole, instance.whole.object};
+    }
+    if (const ClassInfo* declared = state.FindClass(*instance.declared.type)) {
+        return Downcast(*declared, instance.declared.object);
+    }
+    throw std::logic_error("the class of an object is not bound");
 }
 
 void* KeyOf(const Instance& instance) {
-    return instance.tracked ? instance.tracked : instance.object;
+    return instance.tracked ? instance.tracked : instance.whole.object;
 }
 
 /// Pushes nil if there is none.
@@ -71,10 +81,10 @@ struct Box::Userdata {
     std::list<Box>::iterator box;
 };
 
-Box::Box(State& state, const ClassInfo& info, Instance instance)
+Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
     : m_state(state),
       m_info(&info),
-      m_object(instance.object),
+      m_object(object),
       m_key(KeyOf(instance)),
       m_tracked(instance.tracked),
       m_adoptable(dynamic_cast<Orvane::Adoptable*>(instance.tracked)),
@@ -101,11 +111,8 @@ Box::~Box() {
 void Box::Push(lua_State* lua, Instance instance) {
     State& state = State::Of(lua);
     Boxes& boxes = state.GetBoxes();
-    const ClassInfo* declared = state.FindClass(*instance.type);
-    if (!declared) {
-        throw std::logic_error("the class of an object is not bound");
-    }
-    const ClassInfo& info = Downcast(*declared, instance.object);
+    const auto identity = Identify(state, instance);
+    const ClassInfo& info = *identity.first;
     void* key = KeyOf(instance);
     const Orvane::Handle<Orvane::Trackable> tracked = instance.tracked;
     const auto pushKnown = [&] {
@@ -116,7 +123,7 @@ void Box::Push(lua_State* lua, Instance instance) {
         PushValueOfKey(lua, boxes, key);
         Box* known = At(lua, -1);
         if (known && known->m_object && (known->m_tracked || known->m_info == &info)) {
-            known->Refine(lua, info, instance.object);
+            known->Refine(lua, info, identity.second);
             return true;
         }
         lua_pop(lua, 1);
@@ -134,7 +141,7 @@ void Box::Push(lua_State* lua, Instance instance) {
         return lua_replace(lua, value);
     }
 
-    userdata->box = boxes.all.emplace(boxes.all.end(), state, info, std::move(instance));
+    userdata->box = boxes.all.emplace(boxes.all.end(), state, info, identity.second, std::move(instance));
     userdata->tag = &kUserdataTag;
     SetMetatable(lua, value, info.properties.empty() ? info.quickMetatable : info.fullMetatable);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);

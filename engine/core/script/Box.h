@@ -14,8 +14,13 @@ class State;
 
 /// A native object on its way to a script.
 struct Instance {
-    void* object;
-    const std::type_info* type;   ///< The class that `object` points to.
+    struct View {
+        void* object;
+        const std::type_info* type;
+    };
+
+    View declared;
+    View whole;                   ///< As its most derived class, which need not be bound.
     Orvane::Trackable* tracked;   ///< Null for a class that is not Trackable.
     std::shared_ptr<void> share;  ///< Empty unless the script is to keep the object alive.
 };
@@ -24,7 +29,7 @@ struct Instance {
 /// while the program holds the object, so that it keeps its identity and its fields.
 class Box final : public Orvane::Trackable::Peer {
 public:
-    Box(State& state, const ClassInfo& info, Instance instance);
+    Box(State& state, const ClassInfo& info, void* object, Instance instance);
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
     ~Box();

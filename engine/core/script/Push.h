@@ -26,19 +26,22 @@ inline constexpr bool kIsA<Template<Arguments...>, Template> = true;
 
 template <class T>
 void PushObject(lua_State* lua, T* object, std::shared_ptr<void> share) {
-    Orvane::Trackable* tracked = nullptr;
     if (!object) {
         return lua_pushnil(lua);
     }
+    Instance instance{{object, &typeid(T)}, {object, &typeid(T)}, nullptr, std::move(share)};
+    if constexpr (std::is_polymorphic_v<T>) {
+        instance.whole = {dynamic_cast<void*>(object), &typeid(*object)};
+    }
     if constexpr (Tracked<T>) {
-        tracked = object;
+        instance.tracked = object;
     }
     if constexpr (std::derived_from<T, Orvane::CRefCounter>) {
         if (object->IsOwnedByCount()) {
-            share = std::make_shared<Orvane::CPointer<Orvane::CRefCounter>>(object);
+            instance.share = std::make_shared<Orvane::CPointer<Orvane::CRefCounter>>(object);
         }
     }
-    Box::Push(lua, {object, &typeid(T), tracked, std::move(share)});
+    Box::Push(lua, std::move(instance));
 }
 
 /// Pushes one value. How an object travels follows from its C++ form:
@@ -55,7 +58,7 @@ void Push(lua_State* lua, Value&& value) {
         lua_pushnumber(lua, static_cast<lua_Number>(value));
     } else if constexpr (std::convertible_to<T, std::string_view> || std::is_array_v<T>) {
         // A copy, as a finaliser that the push runs could change the text.
-        const std::string text(value);
+        const std::string text(value);  // NOLINT(performance-unnecessary-copy-initialization)
         lua_pushlstring(lua, text.data(), text.size());
     } else if constexpr (requires { value.PushOnto(lua); }) {
         value.PushOnto(lua);
