@@ -9,6 +9,7 @@
 #include "engine/widgets/bindings/Bindings.h"
 #include "src/Base/Screen/bindings/Bindings.h"
 #include "src/Base/bindings/Bindings.h"
+#include "src/Screens/Level/bindings/Bindings.h"
 #include "src/Screens/Movie/bindings/Bindings.h"
 #include "src/Screens/bindings/Bindings.h"
 
@@ -48,14 +49,14 @@ constexpr Orvane::ScriptBindingRegistry::Binding kBindings[] = {
     &BindLoadScreen,
     &BindPlayersScreen,
     &BindPlayer,
-    // &BindGameScreen,
-    // &BindLevelScreen,
-    // &BindPanel,
-    // &BindTask,
-    // &BindInventory,
+    &BindGameScreen,
+    &BindLevelScreen,
+    &BindPanel,
+    &BindTask,
+    &BindInventory,
     &BindGameState,
-    // &BindPlayField,
-    // &BindGameObject,
+    &BindPlayField,
+    &BindGameObject,
     &BindSoundEntity,
     &BindMusicEntity,
     &BindParticleSystemEntity,
