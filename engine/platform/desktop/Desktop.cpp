@@ -147,4 +147,9 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "print_suppressions=0";
 }
+
+/// The sanitizer can misread where a loaded driver keeps its thread-local data, and its leak check then crashes.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
 #endif
