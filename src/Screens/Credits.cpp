@@ -28,7 +28,7 @@ const std::vector<CreditsSection>& GetCreditsSections() {
         {"CREDITS_COMPOSER", {"NUMPY, ON THE BELL"}},
         {"CREDITS_SPECIAL_THANKS",
          {"DEBIAN", "MESA", "PYTHON", "GIT", "THE LANTERN LOFT, FOR THE VIEW", "THE OWL, FOR THE NIGHT SHIFT",
-          "THE CAT, FOR SPARING THE MICE", "THE OIL CAN, FOR THE PEACE AND QUIET", "THE DARK, FOR THE CONTRAST"}},
+          "THE CAT, FOR SPARING THE MICE", "THE OIL CAN, FOR THE QUIET", "THE DARK, FOR THE CONTRAST"}},
     };
     return kSections;
 }

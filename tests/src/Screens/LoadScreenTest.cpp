@@ -75,6 +75,14 @@ TEST_F(LoadScreen, GoesOnWithoutThePromptAndTheBar) {
     EXPECT_THAT(TakeNotes(), ElementsAre("finished Load"));
 }
 
+TEST_F(LoadScreen, TakesNoKeyWhileItFadesAway) {
+    Run(3.5F);
+    Lua("screen:ScreenDestroy()");
+    Tap(kSpace);
+    Step();
+    EXPECT_FALSE(IsDeleted("screen"));
+}
+
 TEST_F(LoadScreen, ANewBarReplacesTheOld) {
     Lua("screen:SetProgressBar(bar)");
     Step();
