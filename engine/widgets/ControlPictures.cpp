@@ -1,19 +1,12 @@
 #include "engine/widgets/ControlPictures.h"
 
-#include <stdexcept>
-
 #include "engine/scene/sprites/Animation.h"
 
 namespace Orvane {
 
 std::shared_ptr<hgeSprite> LoadControlPicture(const std::string& textureName) {
-    try {
-        const auto picture = CreateAnimationByTextureName(textureName);
-        return picture->GetTexture() ? picture : nullptr;
-    } catch (const std::runtime_error&) {
-        // The loader has logged it, and a control works without its pictures.
-        return nullptr;
-    }
+    const auto picture = CreateAnimationByTextureName(textureName);
+    return picture->GetTexture() ? picture : nullptr;
 }
 
 void StretchOver(const hgeSprite* sprite, const Rect& rect) {

@@ -8,7 +8,8 @@
 
 namespace Orvane {
 
-/// A sprite of the whole texture, with its hot spot in the middle. Null for a texture that cannot be loaded.
+/// A sprite of the whole texture, with its hot spot in the middle. Null for a file that is no image; throws
+/// std::runtime_error when the name leads to no file.
 std::shared_ptr<hgeSprite> LoadControlPicture(const std::string& textureName);
 
 /// Draws the sprite, if there is one, over the rectangle.

@@ -61,8 +61,8 @@ TEST_F(SliderTest, TheKnobFollowsTheDragAndAloneFades) {
 
 TEST_F(SliderTest, ATextureThatCannotBeLoadedLeavesNoPicture) {
     Write("broken.png", "no image");
-    Lua("slider:SetKnobTexture('red.png') slider:SetKnobTexture('missing.png') "
-        "slider:SetBackgroundTexture('broken.png')");
+    Lua("slider:SetKnobTexture('red.png') slider:SetKnobTexture('broken.png')");
+    EXPECT_THAT(ErrorOf("slider:SetBackgroundTexture('missing.png')"), testing::HasSubstr("wrong texture file name"));
     EXPECT_EQ(Painted(), "nothing");
     DragTo(50);
     EXPECT_THAT(TakeNotes(), ElementsAre("0.5"));
