@@ -45,7 +45,8 @@ void IAction::WaitForPeriod(float dt) {
         m_periodLeft -= dt;
         return;
     }
-    if (m_periodLeft < 0) {
+    // Without a period there is no further run.
+    if (m_period != 0) {
         m_delay = m_periodLeft;
         if (m_duration < 0) {
             m_duration = 0;

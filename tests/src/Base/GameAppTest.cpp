@@ -26,8 +26,8 @@ TEST_F(GameAppTest, StartsTheScriptsInOrder) {
         function StartApplication() note("start", APP:GetCursorMode(), APP == engine, APP:GetCursor()) end)");
     StartGame();
 
-    EXPECT_THAT(TakeNotes(), ElementsAre("init 1024 768 true true nil nil", "console true", "sounds 0",
-                                         "start 1 true Cursor"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("init 1024 768 true true nil nil", "console true", "sounds 0", "start 1 true Cursor"));
     EXPECT_THAT(LogRows("Error"), IsEmpty());
     EXPECT_EQ(Game().GetCursor()->name, "CursorDefault");
     const hgeFont& comics = *Orvane::CResourceManager::Instance().GetFont("data/Font/comics.fnt").Get();
@@ -57,23 +57,6 @@ TEST_F(GameAppTest, HandsSystemMessagesToTheScripts) {
     Game().ShowSystemMessage("a", Orvane::CLocalization::Instance().GetString("CANNOT_SWITCH_WINDOWED"));
     Game().ShowSystemMessage("b", "other");
     EXPECT_THAT(TakeNotes(), ElementsAre("a true 57", "b true -1"));
-}
-
-TEST_F(GameAppTest, RemembersAWindowModeChosenWithTheKeyboard) {
-    StartGame();
-    Lua(R"(GM:AddPlayer("Ann") GM:SetCurrPlayer("Ann", true)
-           function FullScreenChange() note(APP:IsFullScreen()) end)");
-
-    PressKey(HGEK_ENTER, 0, HGEINP_ALT);
-    Step();
-    EXPECT_THAT(TakeNotes(), ElementsAre("false"));
-    EXPECT_EQ(Eval("GM:GetFullScreen()"), "false");
-
-    Lua("APP:Exit()");
-    Step();
-    EXPECT_TRUE(Game().IsQuitRequested());
-    EXPECT_THAT(Read(UserFolder() / "app.ini"), HasSubstr("Windowed=1"));
-    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("<Fullscreen>0<"));
 }
 
 TEST_F(GameAppTest, SwitchesCursorsAtOnceOrLaterAndKeepsThem) {

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <optional>
+
+#include "tests/support/LogFile.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/VirtualDesktop.h"
+#include "tests/support/Waiting.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kTitle = "Lanternfold 2";
+
+/// Makes a player, and says so once a frame has been drawn.
+constexpr const char* kPlaying = R"lua(
+    function StartApplication()
+        GM:AddPlayer("Ann")
+        GM:SetCurrPlayer("Ann", true)
+        GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
+        GM:SetCurrentScreen(CreateScreen())
+        GTimerDoString("print('playing')", 0.001)
+    end
+)lua";
+
+/// A copy of the real program, beside a small data folder.
+class ProgramTest : public testing::Test, public Testing::Sandbox {
+protected:
+    ProgramTest() {
+        std::filesystem::copy_file(PROGRAM_FILE, ProgramFolder() / "lanternfold");
+        Write("app.ini", "[SYSTEM]\nWindowed=1\n");
+        Testing::WriteMinimalData(*this);
+    }
+
+    void Launch(const std::string& script, const std::string& videoDriver = "x11") {
+        Write("data/Scripts/GameInit.lua", "io.stdout:setvbuf('line')\n" + Testing::kIdleCallbacks + script);
+        program.emplace(std::vector<std::string>{"env", "--chdir=/", "SDL_AUDIODRIVER=dummy",
+                                                 "SDL_VIDEODRIVER=" + videoDriver, ProgramFolder() / "lanternfold"},
+                        Root() / "output.txt");
+    }
+
+    testing::AssertionResult Says(const std::string& text) {
+        const auto said = [&] { return program->Output().find(text) != std::string::npos; };
+        Testing::WaitUntil([&] { return said() || !program->IsRunning(); });
+        return testing::AssertionResult(said()) << program->Output();
+    }
+
+    void Play() {
+        desktop.emplace(*this, 1280, 1024);
+        Launch(std::string(kPlaying) + "function FullScreenChange() print('switched') end");
+        ASSERT_TRUE(Says("playing"));
+        desktop->Xdotool({"search", "--sync", "--onlyvisible", "--name", kTitle, "windowactivate", "--sync"});
+    }
+
+    void ExpectCleanEnd(const std::string& windowed) {
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+        EXPECT_THAT(Read(UserFolder() / "app.ini"), HasSubstr("Windowed=" + windowed));
+        EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
+        EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+        EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+        EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
+        EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"), IsEmpty());
+    }
+
+    std::optional<Testing::VirtualDesktop> desktop;
+    std::optional<Testing::Process> program;
+};
+
+TEST_F(ProgramTest, EndsByScript) {
+    desktop.emplace(*this, 1280, 1024);
+    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)");
+    ExpectCleanEnd("0");
+}
+
+TEST_F(ProgramTest, EndsByAltF4) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    desktop->Xdotool({"key", "alt+F4"});
+    ExpectCleanEnd("0");
+}
+
+TEST_F(ProgramTest, EndsByTheCloseButtonAndRemembersTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    desktop->Xdotool({"key", "alt+Return"});
+    ASSERT_TRUE(Says("switched"));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return desktop->WindowSize(kTitle).width == GameApp::kScreenWidth; }));
+
+    // The button stands at the right end of the frame's title bar, which may still be on its way.
+    Testing::WaitUntil([&] {
+        desktop->Xdotool(
+            {"search", "--onlyvisible", "--name", kTitle, "mousemove", "--window", "%1", "1014", "-10", "click", "1"});
+        return !program->IsRunning();
+    });
+    ExpectCleanEnd("1");
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("<Fullscreen>0<"));
+}
+
+TEST_F(ProgramTest, AFailedStartRunsNoScript) {
+    desktop.emplace(*this, 1280, 1024);
+    setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+    Launch("print('script ran')");
+    unsetenv("MESA_GL_VERSION_OVERRIDE");
+
+    EXPECT_EQ(program->Wait(), 1);
+    EXPECT_THAT(program->Output(), Not(testing::AnyOf(HasSubstr("script ran"), HasSubstr("Sanitizer"))));
+    EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("Error HGE creating."));
+}
+
+TEST_F(ProgramTest, RefusesAnUnfitDesktop) {
+    const std::tuple<int, int, std::string> cases[] = {{1024, 1280, "Portrait mode"}, {800, 600, "1024 x 768"}};
+    for (const auto& [width, height, message] : cases) {
+        desktop.emplace(*this, width, height);
+        Launch("");
+        ASSERT_TRUE(Says(message));
+        Testing::WaitUntil([&] {
+            desktop->Xdotool({"key", "Return"});
+            return !program->IsRunning();
+        });
+        EXPECT_EQ(program->Wait(), 1);
+        EXPECT_THAT(program->Output(), Not(HasSubstr("Sanitizer")));
+    }
+}
+
+TEST_F(ProgramTest, BeingKilledWhileSavingLosesNothing) {
+    // Saves without end, and notes each save that is complete in a file of its own.
+    constexpr const char* kSaving = R"lua(
+        function StartApplication()
+            local names, marks = {"Ann", "Bob", "Cy"}, io.open("marks.txt", "a+")
+            local complete = #marks:read("*a")
+            assert(GM.last_players_load_result_ == "", GM.last_players_load_result_)
+            for _, name in ipairs(names) do
+                if complete == 0 then
+                    GM:AddPlayer(name)
+                else
+                    local saved = tonumber(GM:GetPlayer(name).m_gameState:GetState("Save"):Get(0))
+                    assert(saved == complete or saved == complete + 1, "progress was lost")
+                end
+            end
+            for save = complete + 1, math.huge do
+                for _, name in ipairs(names) do GM:GetPlayer(name).m_gameState:SetState("Save", tostring(save)) end
+                assert(GM:SavePlayers())
+                marks:write(".")
+                marks:flush()
+                if save == complete + 3 then print("saving") end
+            end
+        end
+        GTimerDoString("APP:Exit()", 0)
+    )lua";
+    constexpr int kKills = 8;
+    for (int kill = 0; kill < kKills; ++kill) {
+        Launch(kSaving, "offscreen");
+        ASSERT_TRUE(Says("saving")) << testing::PrintToString(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"));
+        program->Signal(SIGKILL);
+        ASSERT_EQ(program->Wait(), -SIGKILL);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "src/Base/GameManager/GameManager.h"
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "engine/media/audio/AudioManager.h"
+#include "src/Base/GameManager/Checksum.h"
+#include "tests/support/TestGame.h"
+
+namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class GameManagerTest : public Testing::TestGame {
+protected:
+    /// Ann is current and has some progress; Bob has none.
+    void SaveTwoPlayers() {
+        StartGame();
+        Lua(R"(GM:AddPlayer("Ann") GM:AddPlayer("Bob") GM:SetCurrPlayer("Ann", true)
+               ann = GM:GetCurrPlayer().m_gameState
+               ann:SetState("Room", "Attic")
+               GM:SetMusicVolume(0.8) GM:SetSoundVolume(1) GM:SetShowCustomCursor(false)
+               assert(GM:SavePlayers()))");
+    }
+
+    void Restart() {
+        Quit();
+        StartGame();
+    }
+
+    fs::path File(const std::string& name) const { return UserFolder() / "data" / name; }
+    void Edit(const std::string& name, const std::string& from, const std::string& to) {
+        Write(File(name), boost::replace_all_copy(Read(File(name)), from, to));
+    }
+
+    std::string Loaded() { return Eval("GM:GetProfilesCount(), GM.last_players_load_result_"); }
+    std::string RoomOf(const std::string& name) {
+        return Eval("GM:GetPlayer('" + name + "').m_gameState:GetState('Room'):Get(0)");
+    }
+};
+
+TEST(ChecksumTest, AddsSignedBytes) {
+    const XMLDocument::XMLElement profiles("Profiles");
+    const XMLDocument::XMLElement cyrillic("\x80\x80");
+    EXPECT_EQ(ComputeElementChecksum(&profiles), 237);
+    EXPECT_EQ(ComputeElementChecksum(&cyrillic), '<' - 128 - 128 + '/' + '>');
+    EXPECT_EQ(ComputeElementChecksum(nullptr), -1);
+}
+
+TEST_F(GameManagerTest, WritesTheFilesAndReadsThemWithEitherLineEnd) {
+    SaveTwoPlayers();
+    EXPECT_EQ(Read(File("users.xml")), R"(<Players>
+    <Profiles CurrentPlayer="Ann">
+        <Player Name="Ann"/>
+        <Player Name="Bob"/>
+    </Profiles>
+    <Checksum Value="119"/>
+</Players>)");
+    EXPECT_EQ(Read(File("Ann_state.xml")), R"(<GameState>
+    <Data>
+        <State Name="Room" Value="Attic"/>
+        <Preferences>
+            <MusicVolume>0.8</MusicVolume>
+            <SoundVolume>1</SoundVolume>
+            <Fullscreen>1</Fullscreen>
+            <CustomCursor>0</CustomCursor>
+        </Preferences>
+    </Data>
+    <Checksum Value="170"/>
+</GameState>)");
+
+    Edit("users.xml", "\n", "\r\n");
+    Edit("Ann_state.xml", "\n", "\r\n");
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().name, GM:GetSoundVolume(), APP:GetCursorMode()"), "Ann 1 3");
+    EXPECT_EQ(App().GetAudioManager().GetMusicVolume(), 0.8f);
+}
+
+TEST_F(GameManagerTest, EveryNameAndValueComesBackAsItWas) {
+    const std::string texts = R"(
+        name, value = ' "A&amp;"  <\192\255\'> ', "  \r\n&#x41; "
+        for byte = 0, 255 do value = value .. string.char(byte) end
+    )";
+    StartGame();
+    Lua(texts +
+        "GM:AddPlayer(name) GM:SetCurrPlayer(name, true) GM:GetCurrPlayer().m_gameState:AddState(value, value)");
+    Lua("GM:SavePlayers()");
+    Restart();
+    Lua(texts + "assert(GM:GetCurrPlayer().name == name)");
+    Lua("assert(GM:GetCurrPlayer().m_gameState:GetState(value):Get(0) == value)");
+}
+
+TEST_F(GameManagerTest, OnlyGetPlayerIgnoresCase) {
+    SaveTwoPlayers();
+    EXPECT_EQ(Eval("GM:AddPlayer('Ann'), GM:AddPlayer('ann'), GM:DeletePlayer('BOB'), GM:GetPlayer('ANN').name"),
+              "false true false Ann");
+    EXPECT_EQ(Eval("GM:SetCurrPlayer('bob', true), GM:GetCurrPlayer().name"), "false Ann");
+    Lua("GM:GetLastPlayer().m_gameState:SetState('Room', 'Cellar') GM:SavePlayers()");
+    Restart();
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+    EXPECT_EQ(Eval("GM:GetLastPlayer().m_gameState:GetState('Room'):Get(0)"), "Cellar");
+}
+
+TEST_F(GameManagerTest, DeletingPassesOnToTheLastPlayerAndLeavesNoFile) {
+    SaveTwoPlayers();
+    Lua("gone = GM:GetCurrPlayer() GM:AddPlayer('Cy') assert(GM:DeletePlayer('Ann'))");
+    EXPECT_EQ(Eval("gone.name, GM:GetCurrPlayer().name, GM:GetSoundVolume()"), "Ann Cy 1");
+    Lua("GM:DeletePlayer('Cy') GM:DeletePlayer('Bob')");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer(), GM:GetLastPlayer(), GM:GetMusicVolume(), GM:GetShowCustomCursor()"),
+              "nil nil 0.5 true");
+    Quit();
+    EXPECT_FALSE(fs::exists(File("Ann_state.xml")));
+}
+
+TEST_F(GameManagerTest, ARefusedWindowIsCorrectedWhenThePlayerIsChosen) {
+    SaveTwoPlayers();
+    ASSERT_TRUE(App().IsWindowedImpossible());
+    Lua("function DisplayMessage(_, _, code) note(code) end GM:SetFullScreen(false) note(GM:GetFullScreen())");
+    Lua("GM:SetCurrPlayer('Ann', true) note(GM:GetFullScreen())");
+    EXPECT_THAT(TakeNotes(), ElementsAre("57", "false", "true"));
+    EXPECT_THAT(Read(UserFolder() / "app.ini"), HasSubstr("Windowed=1"));
+}
+
+TEST_F(GameManagerTest, ANameCannotLeadOutOfTheFolder) {
+    XMLDocument list("Players");
+    auto& profiles = list.GetRootElement()->AddElement("Profiles");
+    profiles.AddElement("Player").AddAttribute("Name", "../victim");
+    AppendChecksum(list, profiles);
+    list.Save(File("users.xml"));
+    Write(UserFolder() / "victim_state.xml", "untouched");
+    StartGame();
+
+    EXPECT_EQ(Loaded(), "0 profile corrupted:../victim");
+    Lua(R"(for _, name in ipairs{"../victim", "..\\victim", "a\0b", "a\nb", ("x"):rep(250)} do
+               assert(not GM:AddPlayer(name), name)
+           end
+           assert(GM:AddPlayer(("x"):rep(237)) and GM:SavePlayers()))");
+    EXPECT_EQ(Read(UserFolder() / "victim_state.xml"), "untouched");
+}
+
+TEST_F(GameManagerTest, ADamagedStateIsSetAsideAndItsPlayerDropped) {
+    SaveTwoPlayers();
+    Edit("Ann_state.xml", "Attic", "Vault");
+    Restart();
+    EXPECT_EQ(Loaded(), "1 profile corrupted:Ann");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer(), GM:GetLastPlayer().name"), "nil Bob");
+    EXPECT_THAT(Read(File("Ann_state.xml.corrupt")), HasSubstr("Vault"));
+
+    fs::remove(File("Bob_state.xml"));
+    Restart();
+    EXPECT_EQ(Loaded(), "0 profile corrupted:Bob");
+
+    Write(File("Bob_state.xml"), "<GameState/>");
+    Restart();
+    EXPECT_EQ(Loaded(), "1 profile corrupted:Ann");
+}
+
+TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheStatesKept) {
+    SaveTwoPlayers();
+    const std::string list = Read(File("users.xml"));
+    for (const std::string& damaged :
+         {boost::replace_all_copy(list, "Bob", "Rob"), list.substr(0, list.size() / 2), std::string("<Players/>")}) {
+        Write(File("users.xml"), damaged);
+        Restart();
+        EXPECT_EQ(Loaded(), "0 profiles list corrupted");
+        Lua("GM:SavePlayers()");
+        EXPECT_EQ(Read(File("users.xml.corrupt")), damaged);
+    }
+    EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Attic"));
+}
+
+TEST_F(GameManagerTest, AFullDiskIsReportedAndKeepsTheOldState) {
+    SaveTwoPlayers();
+    fs::create_symlink("/dev/full", File("Ann_state.xml.new"));
+    Lua("ann:SetState('Room', 'Vault') assert(not GM:SavePlayers())");
+    EXPECT_THAT(LogRows("Error"), ElementsAre(HasSubstr("Ann_state.xml")));
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+}
+
+TEST_F(GameManagerTest, ScriptsThatUseAPlayersFileDoNotLoseIt) {
+    SaveTwoPlayers();
+    Lua(R"(
+        stale = CGameState(ann:GetPath())
+        local bob = GM:GetPlayer("Bob")
+        bob.m_gameState = ann
+        assert(bob.m_gameState:GetPath() == ann:GetPath())
+        ann:SetState("Room", "Vault")
+        GM:SavePlayers()
+        ann:SetState("Room", "Tower")
+        ann:Save(ann:GetPath()))");
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Tower");
+    EXPECT_EQ(RoomOf("Bob"), "Attic");
+    EXPECT_EQ(Eval("GM:GetSoundVolume()"), "1");
+}
+
+TEST_F(GameManagerTest, TheFirstScriptCannotHarmPlayersThatAreNotLoadedYet) {
+    SaveTwoPlayers();
+    Write("data/Scripts/GameInit.lua", "GM:AddPlayer('Ann') GM:SetCurrPlayer('Ann', true) GM:SavePlayers()");
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+}
+
+}  // namespace
