@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -21,8 +22,8 @@ static_assert(XMLDocument::kCannotOpen == TiXmlBase::TIXML_ERROR_OPENING_FILE);
 
 constexpr const char* kIndentStep = "    ";
 constexpr size_t kLongestUtf8Sequence = 4;
-constexpr unsigned char kFirstForeignLetter = 127;
-constexpr size_t kNowhere = std::string_view::npos;
+/// Ample for kMaxDepth levels.
+constexpr std::uintptr_t kParserStackBytes = 512 << 10;
 
 void AppendEscaped(std::string& out, std::string_view text) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
@@ -51,43 +52,6 @@ std::filesystem::path Locate(const std::string& path) {
     return Platform::ContentPath(path);
 }
 
-bool StartsElement(std::string_view tag) {
-    const unsigned char first = tag.size() > 1 ? tag[1] : '\0';
-    return std::isalpha(first) || first == '_' || first >= kFirstForeignLetter;
-}
-
-/// The closing bracket that stands outside the attributes' quotes.
-size_t FindTagEnd(std::string_view text, size_t at) {
-    for (; (at = text.find_first_of("\"'>", at)) != kNowhere && text[at] != '>'; ++at) {
-        at = text.find(text[at], at + 1);
-        if (at == kNowhere) {
-            break;
-        }
-    }
-    return at;
-}
-
-/// TinyXML recurses once for each level, with no limit of its own.
-bool NestsTooDeeply(std::string_view text) {
-    int depth = 0;
-    for (size_t at = 0; (at = text.find('<', at)) != kNowhere;) {
-        const std::string_view tag = text.substr(at);
-        if (StartsElement(tag)) {
-            if (depth == XMLDocument::kMaxDepth) {
-                return true;
-            }
-            at = FindTagEnd(text, at);
-            depth += at != kNowhere && text[at - 1] != '/' ? 1 : 0;
-        } else if (constexpr std::string_view kComment = "<!--"; tag.starts_with(kComment)) {
-            at = text.find("-->", at + kComment.size());
-        } else {
-            depth -= tag.starts_with("</") && depth > 0 ? 1 : 0;
-            at = text.find(tag.starts_with("<![CDATA[") ? "]]>" : ">", at);
-        }
-    }
-    return false;
-}
-
 /// What TinyXML would make of the bytes if it read the file itself.
 std::string PrepareForParsing(std::string_view bytes) {
     std::string text;
@@ -100,6 +64,34 @@ std::string PrepareForParsing(std::string_view bytes) {
     // It steps over the end of a text that breaks off within a character.
     return text.append(kLongestUtf8Sequence, '\0');
 }
+
+/// TinyXML recurses once for each level, with no limit of its own, and reads damaged text in ways that no look ahead
+/// could foresee. But it asks for its document at each element, and a parse that has gone too deep then finds its
+/// text without any further tag.
+class GuardedParser final : public TiXmlDocument {
+public:
+    explicit GuardedParser(std::string_view bytes) : m_text(PrepareForParsing(bytes)), m_stackStart(StackPosition()) {
+        TiXmlDocument::Parse(m_text.c_str());
+    }
+
+    bool WentTooDeep() const { return m_wentTooDeep; }
+
+    using TiXmlDocument::ToDocument;
+    const TiXmlDocument* ToDocument() const override {
+        if (!m_wentTooDeep && StackPosition() + kParserStackBytes < m_stackStart) {
+            m_wentTooDeep = true;
+            std::ranges::replace(m_text, '<', '?');
+        }
+        return this;
+    }
+
+private:
+    static std::uintptr_t StackPosition() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
+
+    mutable std::string m_text;
+    mutable bool m_wentTooDeep = false;
+    std::uintptr_t m_stackStart;
+};
 
 void Fill(XMLElement& element, const TiXmlElement& source) {
     if (const TiXmlNode* first = source.FirstChild(); first && first->ToText()) {
@@ -221,11 +213,10 @@ bool XMLDocument::Load(const std::string& path) {
 }
 
 int XMLDocument::Parse(std::string_view bytes) {
-    if (NestsTooDeeply(bytes)) {
+    const GuardedParser source(bytes);
+    if (source.WentTooDeep()) {
         return TiXmlBase::TIXML_ERROR_PARSING_ELEMENT;
     }
-    TiXmlDocument source;
-    source.Parse(PrepareForParsing(bytes).c_str());
     if (source.Error()) {
         return source.ErrorId();
     }

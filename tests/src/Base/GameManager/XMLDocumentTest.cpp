@@ -43,7 +43,8 @@ TEST_F(XMLDocumentTest, ABadFileLeavesTheTree) {
     for (const std::string& bytes :
          {std::string(), std::string("<!-- only -->"), std::string("<A><B></A>"), std::string("<A x=\""),
           std::string("\xEF\xBB\xBF<A>\xF0"), Repeat("<a>", kAbyss), Repeat("<a x='/>'>", kAbyss),
-          Repeat("<a><!-- > </a> -->", kAbyss), Repeat("<a><![CDATA[> </a>]]>", kAbyss)}) {
+          Repeat("<a><!-- > </a> -->", kAbyss), Repeat("<a><![CDATA[> </a>]]>", kAbyss),
+          "\xEF\xBB\xBF" + Repeat("<a>\xF0</a>", kAbyss)}) {
         Write("bad.xml", bytes);
         EXPECT_FALSE(document.Load("bad.xml")) << bytes.substr(0, 30);
         EXPECT_GT(document.GetErrorId(), XMLDocument::kCannotOpen);
