@@ -1,0 +1,219 @@
+-- Calls every bound function and method at random, with right and wrong arguments. A script error is an answer;
+-- only a crash, a hang or a sanitizer report is a fault. FuzzStart(seed) picks the calls, FuzzCalls(n) makes them.
+
+-- Those that end the program, block it or reach the desktop.
+local kLeftOut = {
+    Exit = true, PerformExit = true, Minimize = true, DisplayMessage = true, OpenUrlFromFile = true,
+    SetSystemWallpaper = true, SetSystemScreenSaver = true, SaveResourceIntoMyDocumetsFolder = true,
+    BlockExecution = true, RunFile = true, SetFullScreen = true, FullScreenChange = true,
+}
+
+-- The standard library and the test's own helpers are not bindings.
+local kNotBound = {
+    _G = true, coroutine = true, debug = true, io = true, math = true, os = true, package = true, string = true,
+    table = true, TestNote = true, TestEval = true, TestErrorOf = true,
+}
+
+local kMaxObjects = 64
+local kLongText = string.rep("W", 5000)
+
+local seedState = 1
+local objects = {}
+
+-- Park and Miller's generator: the same calls for a seed on every machine.
+local function Random(count)
+    seedState = seedState * 16807 % 2147483647
+    return seedState % count + 1
+end
+
+local function Pick(list)
+    return list[Random(#list)]
+end
+
+local function Keep(value)
+    if type(value) ~= "userdata" then return end
+    if #objects < kMaxObjects then
+        objects[#objects + 1] = value
+    else
+        objects[Random(kMaxObjects)] = value
+    end
+end
+
+local kValues = {
+    function() return nil end,
+    function() return true end,
+    function() return false end,
+    function() return 0 end,
+    function() return 1 end,
+    function() return -1 end,
+    function() return 0.5 end,
+    function() return Random(2000) - 500 end,
+    function() return 0 / 0 end,
+    function() return math.huge end,
+    function() return -math.huge end,
+    function() return 1e308 end,
+    function() return -1e308 end,
+    function() return 2 ^ 31 end,
+    function() return 2 ^ 63 end,
+    function() return -2 ^ 63 end,
+    function() return "" end,
+    function() return "x" end,
+    function() return kLongText end,
+    function() return "0xFF80FF80" end,
+    function() return "0xZZ" end,
+    function() return "%s%n%d" end,
+    function() return "data/Levels/part.png" end,
+    function() return "data/Levels/object.png" end,
+    function() return "KEY" end,
+    function() return "key" end,
+    function() return "hammer" end,
+    function() return "Ann" end,
+    function() return "../../x" end,
+    function() return {} end,
+    function() return {1, 2, 3} end,
+    function() return function() end end,
+    function() return function() error("from a callback") end end,
+    function() return objects[Random(#objects + 1)] end,
+    function() return objects[Random(#objects + 1)] end,
+    function() return objects[Random(#objects + 1)] end,
+}
+
+local function Argument()
+    return Pick(kValues)()
+end
+
+local kNumbers = {0, 1, 2, 10, 100, 512, 0.5, -3, 1000}
+local kEdgeNumbers = {0 / 0, math.huge, -math.huge, 1e308, -1e308, 2 ^ 31, -2 ^ 63, 1e-300}
+local kTexts = {"", "x", "KEY", "COIN", "key", "hammer", "chest", "Ann", "0xFF102030", "data/Levels/part.png",
+                "data/Levels/object.png", "data/Levels/attic.lua", kLongText}
+
+local function ClassOf(value)
+    return type(value) == "userdata" and string.match(tostring(value), "^([%w_]+):") or nil
+end
+
+local function ObjectOf(className)
+    local fitting = {}
+    for _, object in ipairs(objects) do
+        if ClassOf(object) == className then fitting[#fitting + 1] = object end
+    end
+    return #fitting > 0 and Pick(fitting) or objects[Random(#objects + 1)]
+end
+
+local function Fitting(parameter)
+    if parameter == "number" then
+        return Random(8) == 1 and Pick(kEdgeNumbers) or Pick(kNumbers)
+    elseif parameter == "string" then
+        return Pick(kTexts)
+    elseif parameter == "boolean" then
+        return Random(2) == 1
+    elseif parameter == "value" then
+        return Argument()
+    end
+    local className, orNil = string.match(parameter, "^([%w_]+)( or nil)$")
+    if orNil and Random(4) == 1 then return nil end
+    return ObjectOf(className or parameter)
+end
+
+-- A mismatch names the forms that a function takes: "expected (number, number) or (Vector), got (string)".
+local function Learn(entry, message)
+    local forms = string.match(tostring(message), "expected (.-), got %(")
+    if entry.forms or not forms then return end
+    entry.forms = {}
+    for list in string.gmatch(forms, "%(([^%)]*)%)") do
+        local form = {}
+        for parameter in string.gmatch(list, "[^,]+") do form[#form + 1] = string.match(parameter, "^%s*(.-)%s*$") end
+        entry.forms[#entry.forms + 1] = form
+    end
+end
+
+local function Arguments(entry, arguments, first)
+    if entry.forms and #entry.forms > 0 and Random(5) > 1 then
+        local form = Pick(entry.forms)
+        for i, parameter in ipairs(form) do arguments[first + i - 1] = Fitting(parameter) end
+        return first + #form - 1
+    end
+    local last = first + Random(5) - 2
+    for i = first, last do arguments[i] = Argument() end
+    return last
+end
+
+local function SortedKeys(t)
+    local keys = {}
+    for key in pairs(t) do
+        if type(key) == "string" then keys[#keys + 1] = key end
+    end
+    table.sort(keys)
+    return keys
+end
+
+local function IsNative(value)
+    return type(value) == "function" and debug.getinfo(value, "S").what == "C"
+end
+
+local functions = {}
+local methods = {}
+
+local function Collect()
+    for _, name in ipairs(SortedKeys(_G)) do
+        local value = _G[name]
+        if kNotBound[name] or kLeftOut[name] then
+            -- neither a binding nor to be called
+        elseif IsNative(value) then
+            functions[#functions + 1] = {name = name, call = value}
+        elseif type(value) == "table" then
+            local class = {}
+            for _, method in ipairs(SortedKeys(value)) do
+                if IsNative(value[method]) and not kLeftOut[method] then
+                    class[#class + 1] = {name = name .. ":" .. method, call = value[method]}
+                end
+            end
+            local meta = getmetatable(value)
+            if meta and IsNative(meta.__call) then
+                functions[#functions + 1] = {name = name .. "()", call = function(...) return value(...) end}
+            end
+            if #class > 0 then methods[name] = class end
+        elseif type(value) == "userdata" then
+            Keep(value)
+        end
+    end
+end
+
+local function Call(entry, arguments, count)
+    local results = {pcall(entry.call, unpack(arguments, 1, count))}
+    if results[1] then
+        for i = 2, #results do Keep(results[i]) end
+    else
+        Learn(entry, results[2])
+    end
+end
+
+-- Mostly a method of the receiver's own class, sometimes of another; otherwise a global function.
+local function CallOne()
+    local receiver = objects[Random(#objects + 1)]
+    local class = methods[ClassOf(receiver) or ""]
+    if Random(4) > 1 and class then
+        local entry = Pick(class)
+        if Random(10) == 1 then
+            local names = SortedKeys(methods)
+            entry = Pick(methods[Pick(names)])
+        end
+        local arguments = {receiver}
+        Call(entry, arguments, Arguments(entry, arguments, 2))
+    else
+        local entry = Pick(functions)
+        local arguments = {}
+        Call(entry, arguments, Arguments(entry, arguments, 1))
+    end
+end
+
+function FuzzStart(seed)
+    seedState = seed % 2147483646 + 1
+    Collect()
+    local count = #functions
+    for _, class in pairs(methods) do count = count + #class end
+    return count
+end
+
+function FuzzCalls(count)
+    for _ = 1, count do CallOne() end
+end

@@ -1,0 +1,48 @@
+#include <fstream>
+#include <sstream>
+
+#include "tests/fuzz/Seeds.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/TestLevel.h"
+
+namespace Testing {
+namespace {
+
+constexpr int kFrames = 150;
+constexpr int kCallsPerFrame = 40;
+constexpr int kFramesPerLevel = 50;
+constexpr unsigned kUsualSeeds = 8;
+/// Fewer would mean that the fuzzer lost sight of the bindings.
+constexpr double kLeastCallables = 500;
+
+std::string FuzzerScript() {
+    std::ifstream file(SourceFolder() / "tests/fuzz/ScriptFuzz.lua");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ScriptFuzz : public TestLevel, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(ScriptFuzz, NoCallCrashesTheGame) {
+    Lua("GM:AddPlayer('Ann') GM:SetCurrPlayer('Ann', true)");
+    LoadLevel();
+    Lua(FuzzerScript());
+    ASSERT_GT(Number("FuzzStart(" + std::to_string(GetParam()) + ")"), kLeastCallables);
+
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Lua("FuzzCalls(" + std::to_string(kCallsPerFrame) + ")");
+        Step();
+        if (frame % kFramesPerLevel == 0) {
+            ErrorOf(kLoadTestLevel);
+        }
+    }
+    // Script errors are answers; the shutdown that follows may raise more.
+    Quit();
+    TakeScriptErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ScriptFuzz, testing::ValuesIn(FuzzSeeds(kUsualSeeds)));
+
+}  // namespace
+}  // namespace Testing
