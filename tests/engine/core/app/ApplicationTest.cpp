@@ -3,6 +3,7 @@
 #include "engine/core/app/Drawing.h"
 #include "engine/core/resources/Localization.h"
 #include "engine/platform/Numbers.h"
+#include "tests/support/ScriptedWindow.h"
 #include "tests/support/TestEngine.h"
 
 namespace Orvane {
@@ -170,6 +171,46 @@ TEST_F(ApplicationTest, TheCursorIsDrawnAsItsModeSays) {
     EXPECT_EQ(look(ECursorDisplayMode::BesideArrow), std::tuple(false, false, false));
     SetFocus(false);
     EXPECT_EQ(look(ECursorDisplayMode::Software), std::tuple(false, false, true));
+}
+
+TEST_F(ApplicationTest, TheCursorHidesOutsideTheWindowAndComesBackInItsMode) {
+    Start();
+    const auto cursor = std::make_shared<CCursor>();
+    cursor->systemCursor = hgeSystemCursor::Hand;
+    App().SetCursor(cursor);
+    App().SetCursorMode(ECursorDisplayMode::SystemCursor);
+    const auto shown = [&] {
+        Step();
+        return std::tuple(App().GetCursorMode(), Window().cursor, App().GetHGE().System_GetState(HGE_HIDEMOUSE));
+    };
+    EXPECT_EQ(shown(), std::tuple(ECursorDisplayMode::SystemCursor, hgeSystemCursor::Hand, false));
+
+    Window().mouseOver = false;
+    EXPECT_EQ(shown(), std::tuple(ECursorDisplayMode::Hidden, hgeSystemCursor::None, true));
+    EXPECT_EQ(shown(), std::tuple(ECursorDisplayMode::Hidden, hgeSystemCursor::None, true));
+    Window().mouseOver = true;
+    EXPECT_EQ(shown(), std::tuple(ECursorDisplayMode::SystemCursor, hgeSystemCursor::Hand, false));
+
+    cursor->systemCursor = hgeSystemCursor::None;
+    App().SetCursor(std::make_shared<CCursor>(*cursor));
+    EXPECT_EQ(shown(), std::tuple(ECursorDisplayMode::SystemCursor, hgeSystemCursor::Arrow, false));
+}
+
+TEST_F(ApplicationTest, TheTimeScaleReachesWhatTheFrameUpdates) {
+    struct Clocked : CElement {
+        void Update(float dt) override { steps.push_back(dt); }
+        std::vector<float> steps;
+    };
+    Start();
+    auto* element = new Clocked;
+    App().AddChild(element);
+
+    RunLoop({[] {}, [&] { App().SetTimeScale(0); }, [&] { App().SetTimeScale(2); }, [&] { App().SetTimeScale(1); }});
+
+    ASSERT_GE(element->steps.size(), 4U);
+    EXPECT_GT(element->steps[0], 0);
+    EXPECT_EQ(element->steps[1], 0);
+    EXPECT_FLOAT_EQ(element->steps[2], 2 * element->steps[3]);
 }
 
 TEST_F(ApplicationTest, OutlinesAreDrawnWhereTheyAreAsked) {
