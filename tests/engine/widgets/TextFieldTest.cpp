@@ -1,4 +1,10 @@
+#include <SDL_events.h>
+
+#include <cstring>
+
+#include "engine/platform/system/SdlMessageQueue.h"
 #include "tests/engine/widgets/WidgetFixture.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace Testing {
 namespace {
@@ -33,6 +39,23 @@ TEST_F(TextFieldTest, ItTakesOnlyTheCharactersThatAreSwitchedOn) {
     EXPECT_EQ(Typed(keys), "aZ9\xC0\xFF");
     Lua("field:SetEditable(false)");
     EXPECT_EQ(Typed(keys), "");
+}
+
+TEST_F(TextFieldTest, ItTakesLatinAndCyrillicLettersAsTheKeyboardSendsThem) {
+    Lua("field:SetText('') field:SetAcceptsCyrillicCharacters(true)");
+    Platform::SdlMessageQueue keyboard;
+    // One letter a frame, as a layout sends them; the last two have no place among the letters taken.
+    for (const char* typed : {"F", "o", "x", " ", "Ж", "у", "к", "Ё", "ß"}) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strcpy(event.text.text, typed);
+        keyboard.Add(event, Window().GetViewport());
+        while (const auto message = keyboard.Take()) {
+            Window().Post(message->input);
+        }
+        Step();
+    }
+    EXPECT_EQ(Eval("field:GetText()"), "Fox \xC6\xF3\xEA");
 }
 
 TEST_F(TextFieldTest, EveryChangeIsPostedAndNothingElse) {
