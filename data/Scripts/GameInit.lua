@@ -16,8 +16,11 @@ local kScriptFolder = "data/Scripts/"
 -- Scripts get no directory listing, so the files of each folder are named here. A file added to lib/ or
 -- screens/ must be added to its list. Loading a file only defines tables and functions, so the order
 -- within a folder does not matter.
-local kLibraries = {"flow"}
-local kScreens = {"inventory", "panel"}
+local kLibraries = {"app", "console", "flow", "sounds", "ui"}
+local kScreens = {
+    "comics", "credits", "dialogs", "ending", "ingame_menu", "intro", "inventory", "loading", "menu", "options",
+    "panel", "players",
+}
 
 -- One broken file must not keep the others from loading, so each runs on its own and the failures are
 -- reported together at the end.

@@ -38,7 +38,7 @@ local function GameState()
     return player and player.m_gameState
 end
 
-local function IsLevel(name)
+function Flow.IsLevel(name)
     for _, level in ipairs(Levels.order) do
         if level == name then
             return true
@@ -62,7 +62,7 @@ function Flow.NextLevel()
     local state = GameState()
     if state and state:HasState(kNextLevelKey) then
         local name = state:GetState(kNextLevelKey):Get(0)
-        if name == kGameFinished or IsLevel(name) then
+        if name == kGameFinished or Flow.IsLevel(name) then
             return name
         end
     end
@@ -133,6 +133,11 @@ end
 
 function Flow.ToMenu()
     MainMenu.Show()
+end
+
+-- Closes the main menu, for a level started from elsewhere (the console).
+function Flow.CloseFrontEnd()
+    MainMenu.Close()
 end
 
 -- "StartApplication": the first screens, built once the game is ready.

@@ -1,0 +1,27 @@
+-- Credits: the program's scrolling credits inside the large dialog. Any of its buttons closes them.
+
+Credits = {}
+
+local kScrollSpeed = 45
+-- The free inside of the large dialog, less the room for the button.
+local kClipX, kClipY, kClipWidth, kClipHeight = 250, 136, 524, 440
+
+-- onClose runs once the credits are closed.
+function Credits.Show(onClose)
+    local screen = CreateCreditsScreen()
+    screen:SetLayer(UI.kLayerDialog)
+    screen:SetRect(kClipX, kClipY, kClipWidth, kClipHeight)
+    screen:SetSpeed(kScrollSpeed)
+    screen:SetCyclic(true)
+    UI.Blocker(screen)
+    UI.Picture(screen, "data/Pictures/menu.jpg", SCR_W / 2, SCR_H / 2, -3)
+    UI.Picture(screen, "data/Interface/dialog_large.png", 512, 374, -2)
+    local back = UI.Button(screen, "small", "CreditsBack", "BUTTON_BACK", 512, 612, function() end)
+    back:SetKeyEquivalent(UI.kKeyEscape)
+    Flow.OnScreenFinished("credits", function()
+        if onClose then
+            onClose()
+        end
+    end)
+    Flow.Show(screen)
+end

@@ -1,0 +1,26 @@
+-- Ending: the Great Lantern alight again, with a few words in the sky and the ending music.
+-- It stays a while; a key or a click goes on to the credits.
+
+Ending = {}
+
+local kSeconds = 40
+local kTextX, kTextY = 270, 130
+
+-- onDone runs when the ending is over.
+function Ending.Show(onDone)
+    local screen = CreateMovieScreen("Ending")
+    screen:SetDuration(kSeconds)
+    screen:SetFadesOutOnEnd(true)
+    UI.Picture(screen, "data/Pictures/ending.jpg", SCR_W / 2, SCR_H / 2, 0)
+    UI.Text(screen, "ENDING_TITLE", kTextX, kTextY - 40, {font = "heading", color = UI.kGold, z = 2})
+    UI.Text(screen, "ENDING_TEXT", kTextX, kTextY + 40,
+        {font = "text", color = UI.kCream, align = UI.kAlignCentre + UI.kAlignMiddle, z = 2})
+    local snow = CreateParticleSystemEntity("data/ParticleSystem/Snow.psi", "SnowParticle")
+    snow:AttachTo(screen)
+    snow:SetXY(512, -420)
+    snow:SetZ(1)
+    Sounds.PlayMusic("ending")
+    Flow.OnScreenFinished("Ending", onDone)
+    screen:Show()
+    Flow.Show(screen)
+end

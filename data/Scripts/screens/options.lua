@@ -1,0 +1,93 @@
+-- Options: both volumes, full screen and the game's own cursor. Changes apply at once and are kept
+-- in the current player's preferences.
+
+Options = {}
+
+local kCentreX = 512
+local kLabelX = 300
+local kControlX = 590
+local kFirstRowY = 270
+local kRowStep = 84
+local kSliderWidth = 280
+local kSliderHeight = 32
+local kKnobSize = 32
+local kCheckSize = 40
+
+local fullScreenBox = nil
+
+local function Label(screen, key, row)
+    UI.Text(screen, key, kLabelX, kFirstRowY + row * kRowStep, {font = "large", align = UI.kAlignLeft, z = 2})
+end
+
+local function Slider(screen, row, value, onChange)
+    local slider = CreateSlider()
+    local y = kFirstRowY + row * kRowStep
+    slider:AttachTo(screen)
+    slider:SetZ(2)
+    slider:SetXY(kControlX - kSliderWidth / 2, y - kSliderHeight / 2)
+    slider:SetRect(kControlX - kSliderWidth / 2, y - kSliderHeight / 2, kSliderWidth, kSliderHeight)
+    slider:SetBackgroundTexture("data/Interface/slider_bar.png")
+    slider:SetKnobTexture("data/Interface/slider_knob.png")
+    slider:SetKnobSize(kKnobSize)
+    slider:SetContinuous(true)
+    slider:SetValue(value)
+    UI.OnClick(slider, function()
+        onChange(slider:GetValue())
+    end)
+    return slider
+end
+
+local function CheckBox(screen, row, checked, onChange)
+    local box = CreateCheckBox()
+    local y = kFirstRowY + row * kRowStep
+    box:AttachTo(screen)
+    box:SetZ(2)
+    box:SetXY(kControlX - kCheckSize / 2, y - kCheckSize / 2)
+    box:SetRect(kControlX - kCheckSize / 2, y - kCheckSize / 2, kCheckSize, kCheckSize)
+    box:SetOnTexture("data/Interface/check_on.png")
+    box:SetOffTexture("data/Interface/check_off.png")
+    box:SetState(checked and 1 or 0)
+    box:SetActionSound("OnButtonPress")
+    UI.OnClick(box, function()
+        onChange(box:GetState() ~= 0)
+    end)
+    return box
+end
+
+-- The window mode can change behind the dialog's back (Alt+Enter, or a refused switch).
+function Options.Refresh()
+    if fullScreenBox then
+        fullScreenBox:SetState(GetGameApp():IsFullScreen() and 1 or 0)
+    end
+end
+
+-- Opens the options over whatever is shown, on the given layer; onClose runs when it is closed.
+function Options.Show(layer, onClose)
+    local screen = UI.Screen("Options", layer)
+    UI.Blocker(screen)
+    UI.Picture(screen, "data/Interface/dialog_large.png", kCentreX, 374, 0)
+    UI.Heading(screen, "OPTIONS_TITLE", kCentreX, 152)
+
+    Label(screen, "OPTIONS_MUSIC", 0)
+    Slider(screen, 0, GM:GetMusicVolume(), function(value) GM:SetMusicVolume(value) end)
+    Label(screen, "OPTIONS_SOUND", 1)
+    Slider(screen, 1, GM:GetSoundVolume(), function(value) GM:SetSoundVolume(value) end)
+    Label(screen, "OPTIONS_FULL_SCREEN", 2)
+    fullScreenBox = CheckBox(screen, 2, GetGameApp():IsFullScreen(), function(on)
+        GM:SetFullScreen(on)
+        Options.Refresh()
+    end)
+    Label(screen, "OPTIONS_CURSOR", 3)
+    CheckBox(screen, 3, GM:GetShowCustomCursor(), function(on) GM:SetShowCustomCursor(on) end)
+
+    local ok = UI.Button(screen, "small", "OptionsOK", "BUTTON_OK", kCentreX, 612, function()
+        fullScreenBox = nil
+        GM:SavePlayers()
+        screen:ScreenDestroy()
+        if onClose then
+            onClose()
+        end
+    end)
+    ok:SetKeyEquivalent(UI.kKeyEscape)
+    Flow.Show(screen)
+end
