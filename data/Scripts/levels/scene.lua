@@ -1,0 +1,262 @@
+-- Scene: what every hidden-object level shares. A level is a table that names its folder, its tasks and
+-- its props; Scene.New makes the level's script object from it, which the program then calls by name.
+--
+-- A level with more to it than finding (see loft.lua) makes a class of its own over Scene and overrides
+-- the "On" methods below; each does nothing unless a level says otherwise, since the program calls them all.
+--
+-- What the player has found is kept in the current player's game state under the level's name followed
+-- by kFoundKey, one value a name, and saved at once, so that a quit in the middle keeps it.
+
+Scene = {}
+Scene.__index = Scene
+
+local kFoundKey = "Found"
+local kObjectZ = 1
+local kBackgroundZ = 0
+local kHintAboveTarget = 100
+local kSuccessPause = 2.5
+local kMessageSeconds = 4
+local kMessageFont = "data/Font/main.fnt"
+local kMessageColor = "0xFFFFF1C9"
+local kMessageY = 40
+
+local running = nil
+
+-- The scene that is being played, or nil.
+function Scene.Running()
+    return running
+end
+
+local function GameState()
+    local player = GetGameManager():GetCurrPlayer()
+    return player and player.m_gameState
+end
+
+local function Picture(path)
+    return CreateAnimationByTextureName(path)
+end
+
+-- Makes the script object of a level described by `description` (see workshop.lua), as an object of
+-- `class` (Scene when nil). It builds the scene at once: the program lays out the task lines next.
+function Scene.New(description, class)
+    local self = setmetatable({}, class or Scene)
+    self.name = description.name
+    self.folder = "data/Levels/" .. description.name .. "/"
+    self.description = description
+    self.level = play_field:GetLevelScreen()
+    self.panel = self.level:GetPanel()
+    self.inventory = self.level:GetInventory()
+    self.found = self:LoadFound()
+    self:Build()
+    return self
+end
+
+function Scene:StateName(key)
+    return self.name .. key
+end
+
+-- The saved value of one of this level's keys, or nil.
+function Scene:LoadValue(key)
+    local state = GameState()
+    local name = self:StateName(key)
+    if state and state:HasState(name) then
+        return state:GetState(name):Get(0)
+    end
+    return nil
+end
+
+function Scene:SaveValue(key, value)
+    local state = GameState()
+    if state then
+        state:SetState(self:StateName(key), value)
+        GetGameManager():SavePlayers()
+    end
+end
+
+function Scene:LoadFound()
+    local found = {}
+    local state = GameState()
+    local name = self:StateName(kFoundKey)
+    if state and state:HasState(name) then
+        local record = state:GetState(name)
+        for index = 0, record:GetSize() - 1 do
+            found[record:Get(index)] = true
+        end
+    end
+    return found
+end
+
+function Scene:SaveFound(objectName)
+    self.found[objectName] = true
+    local state = GameState()
+    if state then
+        state:AddState(self:StateName(kFoundKey), objectName)
+        GetGameManager():SavePlayers()
+    end
+end
+
+-- The level is won: nothing of it needs keeping.
+function Scene:ForgetProgress()
+    local state = GameState()
+    if state then
+        state:RemoveAllWithPrefix(self.name)
+    end
+end
+
+function Scene:Build()
+    self.background = play_field:CreateObject("background", Picture(self.folder .. "background.jpg"), 512, 384,
+                                              kBackgroundZ, 0, 1, 1)
+    play_field:IgnoreOnTestPoint("background")
+    local layout = dofile(self.folder .. "layout.lua")
+    self.layout = layout
+    for name, place in pairs(layout) do
+        if not self.found[name] and self:IsInScene(name) then
+            play_field:CreateObject(name, Picture(self.folder .. name .. ".png"), place.x, place.y, kObjectZ, 0, 1, 1)
+        end
+    end
+    for _, line in ipairs(self.description.tasks) do
+        local task = line.plural and CTask(line.key, line.plural) or CTask(line.key)
+        for _, name in ipairs(line.objects) do
+            if not self.found[name] then
+                task:AddObject(name)
+            end
+        end
+        self.level:AddTask(task)
+    end
+end
+
+-- Whether a picture of the level's folder belongs on the play field when the level starts.
+function Scene:IsInScene(_)
+    return true
+end
+
+-- A short line of text at the top of the screen, which fades after a while.
+function Scene:Say(key)
+    if self.message then
+        self.message:Destroy()
+    end
+    local message = CreateTextEntity(kMessageFont, key)
+    message:AttachTo(self.level)
+    message:SetLayer(20)
+    message:SetXY(512, kMessageY)
+    message:SetTextAlignment(10)
+    message:SetColor(kMessageColor)
+    local fade = CreateAnimationEffector()
+    fade:AttachTo(message)
+    fade:SetKey(4, 0, 1)
+    fade:SetKey(4, kMessageSeconds, 1)
+    fade:SetKey(4, kMessageSeconds + 1, 0)
+    fade:Play()
+    self.message = message
+end
+
+-- A shower of stars where something went well.
+function Scene:Celebrate(object)
+    object:AddParticleSystem("data/ParticleSystem/Burst.psi", "HintNewParticle", false)
+end
+
+-- The level is won: a moment to see it, then the game goes on.
+function Scene:Complete()
+    if self.completing then
+        return
+    end
+    self.completing = true
+    PlaySound("success")
+    self:ForgetProgress()
+    GetGameManager():SavePlayers()
+    Timer("SceneFinishRunning", kSuccessPause, self.level:GetTimer())
+end
+
+function SceneFinishRunning()
+    if running then
+        Flow.LevelComplete(running.name)
+    end
+end
+
+-- Names of objects that the hint may show once no task object is left.
+function Scene:HintObjects()
+    return {}
+end
+
+function Scene:OnSkip() end
+
+-- A click on an object of no task.
+function Scene:OnPropClicked(_) end
+
+function Scene:OnLoaded()
+    running = self
+    self.panel:SetMode(Panel.kHiddenObjects)
+    Sounds.PlayMusic("level")
+    GetGameApp():SetCustomCursor("CursorDefault")
+    if not self.level:HasTaskObjects() then
+        self:OnTasksDone()
+    end
+end
+
+function Scene:OnDestroy()
+    if running == self then
+        running = nil
+    end
+end
+
+function Scene:OnObjectMouseDown(object)
+    local name = object:GetName()
+    if self.level:IsTaskObject(name) then
+        PlaySound("found")
+        self:SaveFound(name)
+        play_field:OnObjectFound(object)
+    else
+        self:OnPropClicked(object)
+    end
+end
+
+function Scene:OnObjectReachPanel(_)
+    PlaySound("reach_panel")
+end
+
+function Scene:OnAllItemsFound()
+    self:OnTasksDone()
+end
+
+-- Every task line is struck through.
+function Scene:OnTasksDone()
+    self:Complete()
+end
+
+function Scene:OnToolApply(_, _)
+    PlaySound("wrong")
+    Inventory.PutBack()
+end
+
+-- A click on nothing while a tool is held puts it back, but not the click that took it up.
+function Scene:OnObjectMouseUp(object)
+    local holding = play_field:GetTool() ~= ""
+    if holding and self.toolTakenBefore and not object then
+        Inventory.PutBack()
+    end
+    self.toolTakenBefore = holding
+end
+
+function Scene:OnClose() end
+function Scene:OnButtonPress(_) end
+function Scene:OnLastItemFound(_) end
+function Scene:OnMouseMove(_, _) end
+function Scene:OnObjectMouseEnter(_) end
+function Scene:OnObjectMouseLeave(_) end
+function Scene:OnUpdate(_) end
+function Scene:OnObjectFound(_) end
+function Scene:OnSetTool(_) end
+function Scene:OnToolFound(_) end
+
+-- The hint stands above the object that it shows.
+function GetHintZ(target)
+    return target:GetScrZ() + kHintAboveTarget
+end
+
+function GetAdditionalHintObjects(names)
+    if running then
+        for _, name in ipairs(running:HintObjects()) do
+            names:push_back(name)
+        end
+    end
+end
