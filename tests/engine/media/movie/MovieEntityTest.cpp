@@ -1,12 +1,16 @@
 #include "engine/media/movie/MovieEntity.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
 
 #include "engine/scene/EntityManager.h"
 #include "tests/engine/media/MediaFixture.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Movies.h"
+#include "tests/support/Sandbox.h"
 
 using namespace Testing;
 using Platform::Color;
@@ -96,6 +100,47 @@ TEST_F(MovieEntityTest, AScriptPlaysAMovieWithItsSoundForItsLength) {
     Run(0.1f);
     Lua("assert(not movie:IsPlaying())");
     EXPECT_EQ(Pixel(270, 180), Platform::kBlack);
+    EXPECT_EQ(m_device->Level(), 0);
+    EXPECT_THAT(LogRows("Warning"), IsEmpty());
+}
+
+TEST_F(MovieEntityTest, TheGamesIntroPlaysInStepWithItsSoundtrackForEightSeconds) {
+    for (const char* file : {"Movies/intro.ogv", "Movies/intro.ogg"}) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(SourceFolder() / "data" / file, std::ios::binary).rdbuf();
+        Write(file, bytes.str());
+    }
+    m_movie->SetXY(512, 384);
+    m_movie->PlayMovie("Movies/intro.ogv", "Movies/intro.ogg");
+    // It fades in from black and out again, over the whole screen.
+    const auto brightness = [this] {
+        Show();
+        int sum = 0;
+        for (int y = 48; y < 768; y += 96) {
+            for (int x = 64; x < 1024; x += 128) {
+                const Color pixel = Pixel(x, y);
+                sum += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+            }
+        }
+        return sum / (8 * 8 * 3);
+    };
+    // The sound moves on twice as fast as the frame steps, and the picture keeps up with it.
+    constexpr float kSoundStep = 0.02f;
+    std::map<int, int> seen;
+    float loudest = 0;
+    int updates = 0;
+    for (; m_movie->IsPlaying() && updates < 1000; ++updates) {
+        loudest = std::max(loudest, std::ranges::max(m_device->Advance(kSoundStep)));
+        m_movie->Update(kSoundStep / 2);
+        if (updates == 2 || updates == 200 || updates == 397) {
+            seen[updates] = brightness();
+        }
+    }
+    EXPECT_LT(seen[2], 8) << "at 0.06 s";
+    EXPECT_GT(seen[200], 40) << "at 4 s";
+    EXPECT_LT(seen[397], 8) << "at 7.96 s";
+    EXPECT_NEAR(updates * kSoundStep, 8, 0.1);
+    EXPECT_GT(loudest, 0.05f);
     EXPECT_EQ(m_device->Level(), 0);
     EXPECT_THAT(LogRows("Warning"), IsEmpty());
 }
