@@ -142,9 +142,14 @@ bool CGameManager::SavePlayers() {
     }
     bool statesSaved = true;
     for (const auto& player : m_players) {
-        list.AddElement(kPlayer).AddAttribute(kName, player->name);
         // Not the state's own path, which an assignment by a script may have changed.
-        statesSaved &= player->m_gameState.Save(StatePath(player->name), player->preferences);
+        const std::string path = StatePath(player->name);
+        const bool saved = player->m_gameState.Save(path, player->preferences);
+        statesSaved &= saved;
+        // A new player whose file could not be written would be found damaged at the next start.
+        if (saved || FileExists(path)) {
+            list.AddElement(kPlayer).AddAttribute(kName, player->name);
+        }
     }
     AppendChecksum(file, list);
     // The list comes last, so that a save which is cut short leaves no player listed without a file.

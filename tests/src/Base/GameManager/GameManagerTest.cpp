@@ -175,9 +175,11 @@ TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheStatesKept) {
 
 TEST_F(GameManagerTest, AFullDiskIsReportedAndKeepsTheOldState) {
     SaveTwoPlayers();
-    fs::create_symlink("/dev/full", File("Ann_state.xml.new"));
-    Lua("ann:SetState('Room', 'Vault') assert(not GM:SavePlayers())");
-    EXPECT_THAT(LogRows("Error"), ElementsAre(HasSubstr("Ann_state.xml")));
+    for (const char* player : {"Ann", "Cy"}) {
+        fs::create_symlink("/dev/full", File(player + std::string("_state.xml.new")));
+    }
+    Lua("ann:SetState('Room', 'Vault') GM:AddPlayer('Cy') assert(not GM:SavePlayers())");
+    EXPECT_THAT(LogRows("Error"), ElementsAre(HasSubstr("Ann_state.xml"), HasSubstr("Cy_state.xml")));
     Restart();
     EXPECT_EQ(Loaded(), "2 ");
     EXPECT_EQ(RoomOf("Ann"), "Attic");
