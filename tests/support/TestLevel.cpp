@@ -194,7 +194,8 @@ CLevelScreen& TestLevel::Level() const {
 
 void TestLevel::AddPlayer(const std::string& name) {
     ASSERT_TRUE(CGameManager::Instance().AddPlayer(name));
-    ASSERT_TRUE(CGameManager::Instance().SetCurrPlayer(name, true));
+    CGameManager::Instance().SetCurrPlayer(name, true);
+    ASSERT_TRUE(CGameManager::Instance().GetCurrPlayer());
 }
 
 }  // namespace Testing

@@ -1,0 +1,273 @@
+#include "src/Screens/Level/LevelScreen.h"
+
+#include "engine/scene/CountBase.h"
+#include "engine/scene/EntityManager.h"
+#include "engine/widgets/TextEntity.h"
+#include "src/Base/GameManager/GameManager.h"
+#include "src/Screens/Level/Panel.h"
+#include "tests/support/TestLevel.h"
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+using QuorFramework::CCountBase;
+
+class LevelScreen : public Testing::TestLevel {
+public:
+    using TestLevel::Level;
+
+protected:
+    /// The task line of the key, a child of the panel's background.
+    Orvane::CTextEntity* Line(const std::string& key) const {
+        for (QuorFramework::CEntity* child : Level().GetPanel()->GetObject("background")->GetChildren()) {
+            if (child->GetName() == key) {
+                return dynamic_cast<Orvane::CTextEntity*>(child);
+            }
+        }
+        return nullptr;
+    }
+
+    bool IsStruckThrough(const std::string& key) const {
+        const Orvane::CTextEntity* line = Line(key);
+        return Platform::AlphaOf(line->GetColor()) == 0xAA && !line->GetChildren().empty();
+    }
+};
+
+TEST_F(LevelScreen, FindsAnObjectOnlyByItsOpaqueTexels) {
+    LoadLevel();
+    Click(85, 85);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseUp nil"));
+
+    Click(110, 110);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseDown key", "OnObjectMouseLeave key", "OnObjectFound key",
+                                         "OnObjectMouseLeave key", "OnObjectMouseUp nil"));
+}
+
+TEST_F(LevelScreen, AFoundObjectPulsesFliesToItsLineAndFadesThere) {
+    LoadLevel();
+    const hgeVector line = Level().GetPanel()->GetTaskTextPos("KEY");
+    Click(110, 110);
+    TakeNotes();
+    Run(0.3F - 0.032F, 0.01F);
+    EXPECT_THAT(Number("key:GetScale()"), DoubleNear(1.5, 0.05));
+    Run(0.8F, 0.01F);
+    EXPECT_THAT(Number("key:GetScale()"), DoubleNear(1, 0.05));
+    EXPECT_THAT(Number("key:GetScrX()"), DoubleNear(100, 1));
+    EXPECT_EQ(Eval("key:GetLayer(), key:GetZ()"), "10 15");
+
+    Run(0.7F, 0.01F);
+    EXPECT_THAT(Eval("key:GetScrX(), key:GetScrY()"), Not("100 100"));
+    EXPECT_EQ(Eval("key:HasParticleSystem()"), "true");
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    Run(0.1F, 0.01F);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel key"));
+    EXPECT_THAT(Number("key:GetScrX()"), DoubleNear(line.x, 1));
+    EXPECT_THAT(Number("key:GetScrY()"), DoubleNear(line.y, 1));
+    EXPECT_THAT(Number("key:GetScale()"), DoubleNear(0.3, 0.05));
+
+    Run(0.2F, 0.01F);
+    EXPECT_LT(Number("key:GetOpacity()"), 0.5);
+    Run(0.2F, 0.01F);
+    EXPECT_FALSE(ErrorOf("key:GetName()").empty());
+}
+
+TEST_F(LevelScreen, ALineCountsItsObjectsUntilTheyReachIt) {
+    LoadLevel();
+    EXPECT_EQ(Line("COIN")->GetText(), "2 coins");
+    EXPECT_EQ(Line("KEY")->GetText(), "key");
+    Click(210, 110);
+    Run(1.5F);
+    EXPECT_EQ(Line("COIN")->GetText(), "2 coins");
+    Run(0.5F);
+    EXPECT_EQ(Line("COIN")->GetText(), "coin");
+    EXPECT_FALSE(IsStruckThrough("COIN"));
+
+    Click(310, 110);
+    Run(2);
+    EXPECT_EQ(Line("COIN")->GetText(), "coin");
+    EXPECT_TRUE(IsStruckThrough("COIN"));
+    EXPECT_FALSE(IsStruckThrough("KEY"));
+}
+
+TEST_F(LevelScreen, TellsOfTheLastItemAtOnceAndOfAllOnceTheyHaveArrived) {
+    LoadLevel();
+    Click(110, 110);
+    Run(2.5F);
+    TakeNotes();
+    Lua("play_field:OnObjectFound(coin1)");
+    Run(0.5F);
+    Lua("play_field:OnObjectFound(coin2)");
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseLeave coin1", "OnObjectFound coin1", "OnObjectMouseLeave coin2",
+                                         "OnObjectFound coin2", "OnLastItemFound coin2"));
+
+    Run(1.4F);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel coin1"));
+    EXPECT_TRUE(Level().GetPanel()->GetObject("button_down_r")->IsVisible());
+    Run(0.5F);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel coin2", "OnAllItemsFound"));
+    EXPECT_FALSE(Level().GetPanel()->GetObject("button_down_r")->IsVisible());
+}
+
+TEST_F(LevelScreen, AnObjectOfNoTaskOrOneFoundAlreadyIsNotFoundAgain) {
+    LoadLevel();
+    Lua("play_field:OnObjectFound(chest) play_field:OnObjectFound(key) play_field:OnObjectFound(key)");
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseLeave key", "OnObjectFound key"));
+    EXPECT_THAT(LogRows("Warning"), testing::IsSupersetOf({testing::HasSubstr("chest"), testing::HasSubstr("key")}));
+    EXPECT_EQ(Eval("play_field:HasObject('chest'), level:GetTask('chest'), level:GetTask('key'):GetTextSingular()"),
+              "true nil KEY");
+    Run(2.5F);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel key"));
+}
+
+TEST_F(LevelScreen, AnObjectThatAScriptDestroysLeavesEveryList) {
+    LoadLevel();
+    MoveMouse(110, 110);
+    Step();
+    Lua("key:Destroy() hammer:Destroy()");
+    Step();
+    Step();
+    EXPECT_EQ(Eval("play_field:HasObject('key'), play_field:GetObject('key')"), "false nil");
+    EXPECT_FALSE(Level().HasObject("key"));
+    EXPECT_EQ(Eval("inventory:IsTool('hammer'), inventory:HasTools()"), "false true");
+    Level().GetPanel()->OnButtonPress("Hint");
+    Click(110, 110);
+    EXPECT_THAT(TakeNotes(), ElementsAre(testing::StartsWith("GetHintZ coin"), "OnObjectMouseUp nil"));
+}
+
+TEST_F(LevelScreen, StandsStillUnderThePauseScreenAndGoesOnAfterIt) {
+    LoadLevel();
+    Click(110, 110);
+    TakeNotes();
+    Level().OnButtonPress("Pause");
+    Run(3);
+    EXPECT_FALSE(Level().HasFocus());
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    EXPECT_TRUE(Level().GetPanel()->GetObject("button_down_r")->IsVisible());
+
+    Tap(32);
+    Run(0.6F);
+    EXPECT_TRUE(Level().HasFocus());
+    Run(2);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel key"));
+}
+
+TEST_F(LevelScreen, F10FindsEverythingOnlyWhereCheatsAreEnabled) {
+    LoadLevel();
+    Tap(HGEK_F10);
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    Hge().Ini_SetInt("System", "CheatsEnabled", 1);
+    Tap(HGEK_F10);
+    Tap(HGEK_F10);
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnAllItemsFound", "OnAllItemsFound"));
+}
+
+TEST_F(LevelScreen, RemovesTheActiveStatesOfItsTasks) {
+    AddPlayer();
+    LoadLevel();
+    Lua(R"lua(
+        local state = GM:GetCurrPlayer().m_gameState
+        state:AddState("PTaskIsActive", "Attic(KEY)")
+        state:AddState("PTaskIsActive", "Attic(COINS)")
+        state:AddState("PTaskIsActive", "Cellar(KEY)")
+        level:RemoveTasksActiveStates("P")
+    )lua");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().m_gameState:GetState('PTaskIsActive'):GetSize()"), "2");
+}
+
+TEST_F(LevelScreen, CallsTheScriptObjectWhenItIsMadeAndWhenItGoes) {
+    Lua("hooks.Attic = function() note('made', level:GetNTasks()) end");
+    Lua(Testing::kLoadTestLevel);
+    EXPECT_THAT(TakeNotes(), ElementsAre("made 2", "OnLoaded"));
+    Level().OnButtonPress("Exit");
+    Lua("level:DestroySelf()");
+    Step();
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnButtonPress Exit", "OnDestroy"));
+}
+
+/// Ways to end a level, and moments to end it at.
+struct Ending {
+    const char* name;
+    void (*end)(LevelScreen&);
+};
+
+struct Moment {
+    const char* name;
+    void (*reach)(LevelScreen&);
+};
+
+const Ending kEndings[] = {
+    {"DestroySelf", [](LevelScreen& test) { test.Lua("level:DestroySelf()"); }},
+    {"Destroy", [](LevelScreen& test) { test.Lua("level:Destroy()"); }},
+    {"ExitToMenu", [](LevelScreen& test) { test.Lua("level:ExitToMenu()"); }},
+    {"AnswerExitToMenu", [](LevelScreen& test) { test.Level().GetPanel()->OnQuestionAnswer("EXIT_TO_MENU", 0); }},
+};
+
+const Moment kMoments[] = {
+    {"AtOnce", [](LevelScreen&) {}},
+    {"WhilePulsing",
+     [](LevelScreen& test) {
+         test.Click(110, 110);
+         test.Run(0.5F);
+     }},
+    {"WhileTrailing",
+     [](LevelScreen& test) {
+         test.Click(110, 110);
+         test.Run(1.5F);
+     }},
+    {"WhileFading",
+     [](LevelScreen& test) {
+         test.Click(110, 110);
+         test.Run(2);
+     }},
+    {"HoldingATool",
+     [](LevelScreen& test) {
+         test.Click(510, 110);
+         test.Lua("play_field:SetTool('hammer')");
+         test.Step();
+     }},
+    {"Paused",
+     [](LevelScreen& test) {
+         test.Level().OnButtonPress("Pause");
+         test.Run(0.3F);
+     }},
+    {"Hinting",
+     [](LevelScreen& test) {
+         test.Level().GetPanel()->OnButtonPress("Hint");
+         test.Run(0.3F);
+     }},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class LevelEnding : public LevelScreen, public testing::WithParamInterface<std::tuple<Ending, Moment>> {};
+
+TEST_P(LevelEnding, LeavesNoEntityBehind) {
+    const int before = CCountBase::GetLiveCount();
+    LoadLevel();
+    std::get<Moment>(GetParam()).reach(*this);
+    std::get<Ending>(GetParam()).end(*this);
+    Run(2);
+    Entities().DestroyEntityByName("MenuScreen");
+    Run(0.1F);
+    EXPECT_EQ(CCountBase::GetLiveCount(), before);
+    TakeNotes();
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyWayAtAnyMoment, LevelEnding,
+                         testing::Combine(testing::ValuesIn(kEndings), testing::ValuesIn(kMoments)),
+                         [](const auto& test) {
+                             return std::string(std::get<Ending>(test.param).name) + std::get<Moment>(test.param).name;
+                         });
+
+}  // namespace
