@@ -70,10 +70,20 @@ protected:
     std::optional<Testing::Process> program;
 };
 
-TEST_F(ProgramTest, EndsByScript) {
+TEST_F(ProgramTest, StartsInOrderAndEndsByScript) {
+    // Each step notes what exists by then; the second start finds the player of the first.
+    constexpr const char* kSteps = R"lua(
+        print("init", SCR_W, SCR_H, GM == GetGameManager(), GM:GetProfilesCount(), APP)
+        function RegisterConsoleCommands() print("console", GM:GetProfilesCount(), APP == GetGameApp(), MouseHolder) end
+        function PreloadSounds() print("sounds", MouseHolder ~= nil) end
+    )lua";
     desktop.emplace(*this, 1280, 1024);
-    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)");
-    ExpectCleanEnd("0");
+    for (const char* players : {"0", "1"}) {
+        Launch(kSteps + std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)");
+        ExpectCleanEnd("0");
+        EXPECT_THAT(program->Output(), HasSubstr("init\t1024\t768\ttrue\t0\tnil\nconsole\t" + std::string(players) +
+                                                 "\ttrue\tnil\nsounds\ttrue\n"));
+    }
 }
 
 TEST_F(ProgramTest, EndsByAltF4) {
