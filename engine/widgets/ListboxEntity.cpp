@@ -76,7 +76,8 @@ void CListboxEntity::SetSelectedIndex(int index) {
 void CListboxEntity::OnLeftButton(bool down) {
     SetSelectedIndex(Platform::ToInt((GetEngine()->GetMouse().y - GetRect().y) / m_itemHeight));
     if (down && m_listener) {
-        m_listener->OnListboxSelect(GetName(), "11111");
+        // A copy, as the listener may rename the list.
+        m_listener->OnListboxSelect(std::string(GetName()), "11111");
     }
 }
 
