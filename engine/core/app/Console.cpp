@@ -29,6 +29,14 @@ constexpr Platform::Color kOutputColor = 0xFF00CC00;
 
 Handle<CConsole> g_console;
 
+/// A final line feed, as in the message of a file that cannot be read, makes no row of its own.
+float RowsOf(std::string_view text) {
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
+    return static_cast<float>(std::ranges::count(text, '\n') + 1);
+}
+
 }  // namespace
 
 CConsole& CConsole::Instance() {
@@ -230,9 +238,11 @@ void CConsole::Render(int /*frame*/) {
 
     font->SetScale(kOutputScale);
     font->SetColor(kOutputColor);
-    float row = 0;
-    for (const std::string& line : m_output) {
-        font->Render(x, inputY - font->GetHeight() * kOutputScale * ++row, HGETEXT_LEFT, line);
+    // A text of several lines stands on the rows above the newer ones, and leaves the input line clear.
+    float rows = 0;
+    for (const std::string& text : m_output) {
+        rows += RowsOf(text);
+        font->Render(x, inputY - font->GetHeight() * kOutputScale * rows, HGETEXT_LEFT, text);
     }
 
     font->SetScale(kInputScale);

@@ -122,5 +122,29 @@ TEST_F(ConsoleTest, ShowsItsLastLinesOverTheScene) {
     EXPECT_EQ(Pixel(1000, 132), Platform::kBlack);
 }
 
+TEST_F(ConsoleTest, ATextOfSeveralLinesStaysAboveTheInputLine) {
+    constexpr int kInputTop = 100;
+    Open();
+    const auto greenRowsFrom = [&](int top) {
+        int rows = 0;
+        for (int y = top; y < top + 20; ++y) {
+            for (int x = 10; x < 200; ++x) {
+                const Platform::Color pixel = Pixel(x, y);
+                if (((pixel >> 8) & 0xFF) > 0x60 && ((pixel >> 16) & 0xFF) < 0x40) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+
+    Lua("Console:Log('HHHH\\nHHHH\\nHHHH')");
+    Step();
+
+    EXPECT_GT(greenRowsFrom(kInputTop - 20), 0);
+    EXPECT_EQ(greenRowsFrom(kInputTop), 0);
+}
+
 }  // namespace
 }  // namespace Orvane
