@@ -50,6 +50,26 @@ TEST_F(HGE_ImplTest, TheLogTellsARunFromStartToEnd) {
                               ".*\n\nFinishing..\nThe End.\n$"));
 }
 
+TEST_F(HGE_ImplTest, OfTheAddedStatesOnlyTheTextureClampReadsBack) {
+    hge->System_SetState(HGE_TEXTURECLAMP, true);
+    hge->System_SetState(HGE_FRAMESMOOTHING, true);
+    const hgeCallback callback = [] { return true; };
+    for (const hgeFuncState state :
+         {HGE_FRAMEFUNC, HGE_GFXRESTOREFUNC, HGE_WINDOWMODECHANGEDFUNC, HGE_WINDOWMODEQUERYFUNC}) {
+        hge->System_SetState(state, callback);
+    }
+    for (const int unknown : {0, 8, 50, 53}) {
+        hge->System_SetState(static_cast<hgeBoolState>(unknown), true);
+        EXPECT_FALSE(hge->System_GetState(static_cast<hgeBoolState>(unknown))) << unknown;
+    }
+    EXPECT_TRUE(hge->System_GetState(HGE_TEXTURECLAMP));
+    EXPECT_FALSE(hge->System_GetState(HGE_FRAMESMOOTHING));
+    EXPECT_TRUE(hge->System_GetState(HGE_FRAMEFUNC));
+    for (const hgeFuncState state : {HGE_GFXRESTOREFUNC, HGE_WINDOWMODECHANGEDFUNC, HGE_WINDOWMODEQUERYFUNC}) {
+        EXPECT_FALSE(hge->System_GetState(state)) << state;
+    }
+}
+
 TEST_F(HGE_ImplTest, InitiationFailsWithoutADisplay) {
     setenv("SDL_VIDEODRIVER", "none", 1);
     EXPECT_FALSE(hge->System_Initiate());
