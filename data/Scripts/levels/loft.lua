@@ -23,6 +23,13 @@ local kOilCanUsed = "used"
 local kGearTurnSeconds = 6
 -- The panel's cornice climbs a little each time the hidden-object mode returns; this puts it back.
 local kCorniceClimb = 6
+-- The icon lies in the inventory beside its tray, and must stand above it.
+local kIconZ = 5
+local kAlmostReady = 0.001
+-- Time to look at the lit loft before the ending.
+local kLitPause = 5
+-- Below the lens, between the panel's two buttons.
+local kLensGoalY = 690
 
 local Loft = setmetatable({}, {__index = Scene})
 Loft.__index = Loft
@@ -37,7 +44,7 @@ end
 
 function Loft:PickUpOilCan(can)
     local icon = play_field:CreateObject("oil_can_icon", CreateAnimationByTextureName(self.folder .. "oil_can_icon.png"),
-                                         can:GetX(), can:GetY(), can:GetZ(), 0, 1, 1)
+                                         can:GetX(), can:GetY(), kIconZ, 0, 1, 1)
     icon:SetVisible(false)
     play_field:OnToolFound("oil_can", can, icon)
 end
@@ -119,7 +126,7 @@ function Loft:StartLens()
     end
     play_field:IgnoreOnTestPoint("gear")
     self.panel:SetMode(Panel.kMiniGame)
-    self:Say("LENS_GOAL")
+    self:Say("LENS_GOAL", kLensGoalY)
     Lens.Start(function()
         self:LightUp()
     end)
@@ -132,12 +139,15 @@ end
 -- The lens is set: the Great Lantern burns, and its light fills the loft.
 function Loft:LightUp()
     self.panel:SetMode(Panel.kHiddenObjects)
+    -- The hint is ready at once; the first call fills its amber glass as a finished recharge would.
+    self.panel:SetDelayTimer(kAlmostReady)
+    self.panel:SetDelayTimer(0)
     local cornice = self.panel:GetObject("cornice"):GetAnimation()
     cornice:SetHotSpot(cornice:GetHotX(), cornice:GetHotY() - kCorniceClimb)
     play_field:DeleteObject("gear")
     self.background:SetAnimation(CreateAnimationByTextureName(self.folder .. "background_lit.jpg"))
     self:Celebrate(self.background)
-    self:Complete()
+    self:Complete(kLitPause)
 end
 
 function loft(_)

@@ -130,15 +130,15 @@ function Scene:IsInScene(_)
     return true
 end
 
--- A short line of text at the top of the screen, which fades after a while.
-function Scene:Say(key)
+-- A short line of text, at the top of the screen unless `y` says otherwise, which fades after a while.
+function Scene:Say(key, y)
     if self.message then
         self.message:Destroy()
     end
     local message = CreateTextEntity(kMessageFont, key)
     message:AttachTo(self.level)
     message:SetLayer(20)
-    message:SetXY(512, kMessageY)
+    message:SetXY(512, y or kMessageY)
     message:SetTextAlignment(10)
     message:SetColor(kMessageColor)
     local fade = CreateAnimationEffector()
@@ -152,11 +152,11 @@ end
 
 -- A shower of stars where something went well.
 function Scene:Celebrate(object)
-    object:AddParticleSystem("data/ParticleSystem/Burst.psi", "HintNewParticle", false)
+    object:AddParticleSystem("data/ParticleSystem/Burst.psi", "HintNewParticle", true)
 end
 
--- The level is won: a moment to see it, then the game goes on.
-function Scene:Complete()
+-- The level is won: a moment to see it (`pause` seconds, or kSuccessPause), then the game goes on.
+function Scene:Complete(pause)
     if self.completing then
         return
     end
@@ -164,7 +164,7 @@ function Scene:Complete()
     PlaySound("success")
     self:ForgetProgress()
     GetGameManager():SavePlayers()
-    Timer("SceneFinishRunning", kSuccessPause, self.level:GetTimer())
+    Timer("SceneFinishRunning", pause or kSuccessPause, self.level:GetTimer())
 end
 
 function SceneFinishRunning()
