@@ -47,6 +47,10 @@ Orvane::Rect GetSpriteTexelRect(const hgeSprite& sprite) {
 }
 
 bool IsSpriteTexelOpaque(Point texel, const hgeSprite& sprite) {
+    // Truncation would take a point just left of the texture, or one that is nowhere, for texel 0.
+    if (!(texel.x >= 0 && texel.y >= 0)) {
+        return false;
+    }
     const hgeRef hge;
     const Platform::Color* locked =
         hge->Texture_Lock(sprite.GetTexture(), true, Platform::ToInt(texel.x), Platform::ToInt(texel.y), 1, 1);

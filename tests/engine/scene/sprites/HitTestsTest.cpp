@@ -88,7 +88,13 @@ TEST_F(HitTestsTest, NothingOutsideTheTextureIsHit) {
         EXPECT_FALSE(Hits(far, -11)) << far;
         EXPECT_FALSE(IsSpritePixelOpaque(Animation(), -11, far)) << far;
     }
-    EXPECT_FALSE(IsSpriteTexelOpaque({1e30F, 1e30F}, Animation()));
+    for (const Orvane::Point texel : {Orvane::Point{1e30F, 1e30F}, {-0.5F, 0}, {0, -0.5F}, {NAN, NAN}}) {
+        EXPECT_FALSE(IsSpriteTexelOpaque(texel, Animation())) << texel.x << ", " << texel.y;
+    }
+    Animation().SetTextureRect(-0.5F, 0, 20, 20);
+    Animation().SetHotSpot(0, 0);
+    EXPECT_FALSE(IsPointOverSpriteRect(*entity, Animation(), {0.2F, 0.2F}));
+    EXPECT_TRUE(IsPointOverSpriteRect(*entity, Animation(), {0.6F, 0.2F}));
     EXPECT_FALSE(IsSpritePixelOpaque(hgeSprite(0, 0, 0, 5, 5), 1, 1));
 }
 
