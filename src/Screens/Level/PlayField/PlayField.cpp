@@ -21,7 +21,7 @@ namespace {
 constexpr float kHintZ = 120;
 
 size_t RandomIndex(size_t count) {
-    return count == 1 ? 0 : hgeRef()->Random_Int(0, static_cast<int>(count) - 1);
+    return static_cast<size_t>(hgeRef()->Random_Int(0, static_cast<int>(count) - 1));
 }
 
 /// An object that is only faded by an ancestor is out of sight; one that a script made transparent still counts.
@@ -233,7 +233,7 @@ void CPlayField::ChooseHintObject() {
     if (candidates.empty()) {
         return;
     }
-    size_t chosen = RandomIndex(candidates.size());
+    size_t chosen = candidates.size() == 1 ? 0 : RandomIndex(candidates.size());
     if (candidates.size() > 1 && candidates[chosen] == m_hintTarget) {
         candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(chosen));
         chosen = RandomIndex(candidates.size());
