@@ -9,6 +9,19 @@ local kCommands = {
 
 local handlers = {}
 
+-- The console draws each printed text on one row, so a text of several lines is printed line by line; the
+-- last line is returned for the console to print.
+local function Lines(text)
+    local lines = {}
+    for line in string.gmatch(text .. "\n", "([^\n]*)\n") do
+        lines[#lines + 1] = line
+    end
+    for index = 1, #lines - 1 do
+        Console:Log(lines[index])
+    end
+    return lines[#lines]
+end
+
 function handlers.help()
     local lines = {}
     for _, command in ipairs(kCommands) do
@@ -82,7 +95,7 @@ function ProcessConsoleCommand(_, line)
     if not handler then
         return "unknown command '" .. tostring(name) .. "'; try help"
     end
-    return handler(rest)
+    return Lines(handler(rest) or "")
 end
 
 -- After "level ", Tab steps through the level names that begin with what was typed.

@@ -31,6 +31,8 @@ UI.kLayerDialog = 2
 UI.kLayerNotice = 3
 UI.kLayerOverLevel = 40000
 
+local kShadeSize = 8
+
 local kButtonLooks = {
     large = {"ButtonLargeUp", "ButtonLargeOver", "ButtonLargeDown", "large"},
     small = {"ButtonSmallUp", "ButtonSmallOver", "ButtonSmallDown", "small"},
@@ -57,6 +59,22 @@ function UI.Text(parent, key, x, y, options)
     text:SetColor(options.color or UI.kCream)
     text:SetTextAlignment(options.align or UI.kAlignCentre)
     return Place(text, parent, x, y, options.z)
+end
+
+-- The height of a line of each font, which places the text of a box.
+local kLineHeights = {heading = 48, large = 44, name = 42, small = 36, text = 32, paper = 23}
+
+-- Lines of text wrapped and centred in a box of the given size, centred at (x, y). Options as for UI.Text,
+-- and plain = true for a text that is shown as it stands.
+function UI.TextBox(parent, text, x, y, width, height, options)
+    options = options or {}
+    options.align = options.align or UI.kAlignCentre + UI.kAlignMiddle
+    local font = options.font or "text"
+    -- The box is drawn from half a line above the point that it is given.
+    local top = y - height / 2 + kLineHeights[font] / 2
+    local entity = options.plain and UI.PlainText(parent, text, x, top, options) or UI.Text(parent, text, x, top, options)
+    entity:SetBorderSize(width, height)
+    return entity
 end
 
 -- A text that is shown as it stands, such as a player's name.
@@ -93,12 +111,50 @@ function UI.Button(screen, look, name, titleKey, x, y, onClick)
     return button
 end
 
--- A full-screen control under a dialog that takes the mouse from whatever lies below it.
+-- Dims what lies below a dialog: a plain cell of the dialog picture, stretched over the screen and tinted.
+function UI.Dimmer(screen)
+    local shade = screen:CreateAnimationByRef("Shade")
+    shade:SetColor("0xA0000000")
+    shade:SetScaleXY(SCR_W / kShadeSize, SCR_H / kShadeSize)
+    shade:SetXY(0, 0)
+    shade:SetZ(-20)
+    return shade
+end
+
+-- A full-screen control under a dialog that takes the mouse from whatever lies below it, which it dims.
 function UI.Blocker(screen)
+    UI.Dimmer(screen)
     local blocker = CreateTextEntityWOLocalization(UI.kFonts.text, "")
     Place(blocker, screen, 0, 0, -5)
     blocker:SetRect(0, 0, SCR_W, SCR_H)
     return blocker
+end
+
+-- Makes a dialog current over the current screen, whose controls stand still (keys included) until
+-- UI.Close closes the dialog.
+function UI.Open(dialog)
+    local below = GM:GetCurrentScreen()
+    -- A dialog that is fading out is still current; the one that opens in its place goes over its own below.
+    while below and below.closing do
+        below = below.screenBelow
+    end
+    if below then
+        below:StopChildren()
+    end
+    dialog.screenBelow = below
+    if below and dialog:GetLayer() <= below:GetLayer() then
+        dialog:SetLayer(below:GetLayer() + 1)
+    end
+    Flow.Show(dialog)
+end
+
+function UI.Close(dialog)
+    local below = dialog.screenBelow
+    dialog.closing = true
+    dialog:ScreenDestroy()
+    if below then
+        below:ActivateChildren()
+    end
 end
 
 -- A screen for a dialog or a page over others: it fades in, and finishing it is reported.

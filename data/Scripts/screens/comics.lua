@@ -30,9 +30,8 @@ function Comics.Show(onDone)
     screen:SetDuration(kPageSeconds)
     UI.Picture(screen, "data/Pictures/comics.jpg", SCR_W / 2, SCR_H / 2, 0)
     for index, caption in ipairs(kCaptions) do
-        local text = UI.Text(screen, caption.key, caption.x, caption.y,
-            {font = "paper", color = UI.kInk, align = UI.kAlignCentre + UI.kAlignMiddle, z = 2})
-        text:SetBorderSize(kCaptionWidth, kCaptionHeight)
+        local text = UI.TextBox(screen, caption.key, caption.x, caption.y, kCaptionWidth, kCaptionHeight,
+            {font = "paper", color = UI.kInk, z = 2})
         FadeIn(text, index * kCaptionDelay)
     end
     local prompt = UI.Text(screen, "COMICS_CONTINUE", 512, 736, {font = "small", color = UI.kInk, z = 2})

@@ -19,9 +19,12 @@ function Credits.Show(onClose)
     local back = UI.Button(screen, "small", "CreditsBack", "BUTTON_BACK", 512, 612, function() end)
     back:SetKeyEquivalent(UI.kKeyEscape)
     Flow.OnScreenFinished("credits", function()
+        if screen.screenBelow then
+            screen.screenBelow:ActivateChildren()
+        end
         if onClose then
             onClose()
         end
     end)
-    Flow.Show(screen)
+    UI.Open(screen)
 end

@@ -9,21 +9,20 @@ local kTextY = 386
 local kButtonsY = 470
 local kLeftX = 420
 local kRightX = 604
-local kTextWidth = 420
+local kTextWidth, kTextHeight = 420, 96
 
 local function Open(name, headingKey, text)
     local screen = UI.Screen(name, UI.kLayerNotice)
     UI.Blocker(screen)
     UI.Picture(screen, "data/Interface/dialog_small.png", kCentreX, 374, 0)
     UI.Heading(screen, headingKey, kCentreX, kHeadingY)
-    local body = UI.PlainText(screen, text, kCentreX, kTextY, {align = UI.kAlignCentre + UI.kAlignMiddle, z = 2})
-    body:SetBorderSize(kTextWidth, 120)
-    Flow.Show(screen)
+    UI.TextBox(screen, text, kCentreX, kTextY, kTextWidth, kTextHeight, {plain = true, z = 2})
+    UI.Open(screen)
     return screen
 end
 
 local function Close(screen, andThen)
-    screen:ScreenDestroy()
+    UI.Close(screen)
     if andThen then
         andThen()
     end

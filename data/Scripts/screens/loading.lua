@@ -7,6 +7,8 @@ local kBarX, kBarY, kBarWidth, kBarHeight = 252, 628, 520, 44
 local kBarMarginX, kBarMarginY = 32, 12
 local kTips = {"LOADING_TIP_1", "LOADING_TIP_2", "LOADING_TIP_3"}
 
+local kTipY, kTipWidth, kTipHeight = 72, 640, 80
+
 local tipIndex = 0
 
 -- onDone runs when the player has pressed a key.
@@ -24,7 +26,7 @@ function Loading.Show(onDone)
     bar:SetZ(2)
     screen:SetProgressBar(bar)
     tipIndex = tipIndex % #kTips + 1
-    UI.Text(screen, kTips[tipIndex], 512, 60, {font = "small", color = UI.kCream, z = 2})
+    UI.TextBox(screen, kTips[tipIndex], 512, kTipY, kTipWidth, kTipHeight, {font = "small", z = 2})
     Flow.OnScreenFinished("Loading", onDone)
     screen:Show()
     Flow.Show(screen)

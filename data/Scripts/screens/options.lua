@@ -83,11 +83,11 @@ function Options.Show(layer, onClose)
     local ok = UI.Button(screen, "small", "OptionsOK", "BUTTON_OK", kCentreX, 612, function()
         fullScreenBox = nil
         GM:SavePlayers()
-        screen:ScreenDestroy()
+        UI.Close(screen)
         if onClose then
             onClose()
         end
     end)
     ok:SetKeyEquivalent(UI.kKeyEscape)
-    Flow.Show(screen)
+    UI.Open(screen)
 end
