@@ -31,6 +31,7 @@ void BindXMLDocument(Script::Module& module) {
         .Method("SetName", &Element::SetName)
         .Method("AddElement", Form<const std::shared_ptr<Element>&>(&Element::AddElement))
         .Method("AddAttribute", Form<std::string, std::string>(&Element::AddAttribute))
+        .Method("AddAttribute", Form<std::string, int>(&Element::AddAttribute))
         .Method("GetAttributes", &Element::GetAttributes)
         .Method("GetAttribute", &Element::GetAttribute)
         .Method("HasAttribute", &Element::HasAttribute)

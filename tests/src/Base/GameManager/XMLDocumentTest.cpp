@@ -72,6 +72,8 @@ TEST_F(XMLDocumentTest, ScriptsBuildTreesAndKeepTheirNodes) {
     EXPECT_EQ(Eval("kept:size(), kept:empty(), kept:get(0):GetAttributes():get(1):GetString(), "
                    "kept:get(0):GetAttribute('N')"),
               "1 false n=\"2\" nil");
+    Lua("kept:get(0):AddAttribute('count', -3)");
+    EXPECT_EQ(Eval("kept:get(0):GetAttribute('count'):GetString()"), "count=\"-3\"");
     EXPECT_THAT(ErrorOf("kept:get(1)"), HasSubstr("outside the list"));
     EXPECT_THAT(ErrorOf("kept:erase(-1)"), HasSubstr("outside the list"));
 }
