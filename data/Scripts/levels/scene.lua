@@ -11,6 +11,8 @@ Scene = {}
 Scene.__index = Scene
 
 local kFoundKey = "Found"
+-- The panel keeps the hint's recharge here; a level that starts again goes on with it.
+local kHintTimerKey = "HintTimer"
 local kObjectZ = 1
 local kBackgroundZ = 0
 local kHintAboveTarget = 100
@@ -186,10 +188,19 @@ function Scene:OnPropClicked(_) end
 function Scene:OnLoaded()
     running = self
     self.panel:SetMode(Panel.kHiddenObjects)
+    self:RestoreHintTimer()
     Sounds.PlayMusic("level")
     GetGameApp():SetCustomCursor("CursorDefault")
     if not self.level:HasTaskObjects() then
         self:OnTasksDone()
+    end
+end
+
+function Scene:RestoreHintTimer()
+    local state = GameState()
+    local seconds = state and state:HasState(kHintTimerKey) and tonumber(state:GetState(kHintTimerKey):Get(0))
+    if seconds and seconds > 0 then
+        self.panel:SetDelayTimer(math.min(seconds, GetStartHintTimer()))
     end
 end
 

@@ -14,10 +14,13 @@ local kTrayFadeSeconds = 0.3
 local kPutBackSeconds = 0.3
 -- The tool hangs below and right of the mouse, so that the point of the mouse stays on the scene.
 local kHeldToolGap = 6
+-- Above the panel. Taking a tool up raises it by one layer, and putting it back lowers it by one.
+local kHeldToolLayer = 11
 
 local inventory = nil
 local tray = nil
 local trayShown = false
+local layerBeforeTaken = 0
 
 local function FadeTray(shown)
     trayShown = shown
@@ -76,6 +79,8 @@ end
 function Inventory.Take(name)
     local info = inventory:GetToolInfo(name)
     PlaySound("tool_pick_up")
+    layerBeforeTaken = info.m_tool:GetLayer()
+    info.m_tool:SetLayer(kHeldToolLayer - 1)
     play_field:SetTool(name)
     info.m_tool:SetVisible(true)
     info.m_tool:SetOpacity(1)
@@ -86,9 +91,10 @@ end
 
 -- Puts the held tool back into its socket.
 function Inventory.PutBack()
-    local name = HeldTool()
+    local name, info = HeldTool()
     if name then
         play_field:SetTool("")
+        info.m_tool:SetLayer(layerBeforeTaken)
         inventory:MoveToolToFreeSlot(name, kPutBackSeconds)
     end
 end
