@@ -29,7 +29,8 @@ public:
     void SetProfilesPath(const std::string& relativePath);
     /// Always true. A damaged file is set aside, and named in `last_players_load_result_`.
     bool LoadPlayers();
-    /// False if a file could not be written; it then holds what it held.
+    /// False if a file could not be written; it then holds what it held. A player who has no file yet is listed only
+    /// once it has one.
     bool SavePlayers();
 
     /// In the order in which they were added.
