@@ -83,6 +83,20 @@ TEST_F(FlashEntityTest, ForwardsOneEventAFrameInSurfacePixels) {
     EXPECT_EQ(CallsOfAFrame(), "Up-70,5");
 }
 
+TEST_F(FlashEntityTest, EachClipTakesTheNextEventOfTheFrame) {
+    StartClip();
+    Testing::FakeFlashControl* first = m_control;
+    Lua("CreateFlashEntity('Clips/door.swf', 300, 50, 40, 20)");
+    Run(0.1f);
+    m_control->TakeCalls();
+    MoveMouse(85, 47);
+    PressKey(HGEK_LBUTTON);
+    Step();
+    EXPECT_EQ(first->TakeCalls(), "Move5,7");
+    EXPECT_EQ(m_control->TakeCalls(), "Down-195,7");
+    EXPECT_EQ(CallsOfAFrame(), "");
+}
+
 TEST_F(FlashEntityTest, AbsurdSizesLeaveItWithoutAPicture) {
     StartClip();
     Lua("for _, size in ipairs{0, -5, 1e30, 0/0} do assert(not clip:Start('door.swf', 0, 0, size, size, nil)) end");
