@@ -72,7 +72,8 @@ function UI.TextBox(parent, text, x, y, width, height, options)
     local font = options.font or "text"
     -- The box is drawn from half a line above the point that it is given.
     local top = y - height / 2 + kLineHeights[font] / 2
-    local entity = options.plain and UI.PlainText(parent, text, x, top, options) or UI.Text(parent, text, x, top, options)
+    local Make = options.plain and UI.PlainText or UI.Text
+    local entity = Make(parent, text, x, top, options)
     entity:SetBorderSize(width, height)
     return entity
 end

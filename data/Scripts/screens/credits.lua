@@ -1,4 +1,5 @@
 -- Credits: the program's scrolling credits inside the large dialog. Any of its buttons closes them.
+-- They come over the main menu or after the ending, and bring their own background for the latter.
 
 Credits = {}
 
@@ -19,12 +20,9 @@ function Credits.Show(onClose)
     local back = UI.Button(screen, "small", "CreditsBack", "BUTTON_BACK", 512, 612, function() end)
     back:SetKeyEquivalent(UI.kKeyEscape)
     Flow.OnScreenFinished("credits", function()
-        if screen.screenBelow then
-            screen.screenBelow:ActivateChildren()
-        end
         if onClose then
             onClose()
         end
     end)
-    UI.Open(screen)
+    Flow.Show(screen)
 end

@@ -4,13 +4,24 @@
 Ending = {}
 
 local kSeconds = 40
+-- A key that was on its way when the last level was won must not skip the ending at once.
+local kSecondsBeforeSkip = 2
 local kTextX, kTextY = 270, 130
 
+local shown = nil
+
+-- Runs on the ending's own timer, which dies with it.
+function Ending.AllowSkip()
+    shown:SetTerminatesOnAnyKey(true)
+end
 -- onDone runs when the ending is over.
 function Ending.Show(onDone)
     local screen = CreateMovieScreen("Ending")
     screen:SetDuration(kSeconds)
     screen:SetFadesOutOnEnd(true)
+    screen:SetTerminatesOnAnyKey(false)
+    shown = screen
+    TimerDoString("Ending.AllowSkip()", kSecondsBeforeSkip, screen:GetTimer())
     UI.Picture(screen, "data/Pictures/ending.jpg", SCR_W / 2, SCR_H / 2, 0)
     UI.Text(screen, "ENDING_TITLE", kTextX, kTextY - 40, {font = "heading", color = UI.kGold, z = 2})
     UI.TextBox(screen, "ENDING_TEXT", kTextX, kTextY + 90, 460, 140, {z = 2})
