@@ -146,7 +146,6 @@ function Loft:LightUp()
     cornice:SetHotSpot(cornice:GetHotX(), cornice:GetHotY() - kCorniceClimb)
     play_field:DeleteObject("gear")
     self.background:SetAnimation(CreateAnimationByTextureName(self.folder .. "background_lit.jpg"))
-    self:Celebrate(self.background)
     self:Complete(kLitPause)
 end
 

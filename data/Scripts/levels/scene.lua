@@ -163,7 +163,9 @@ function Scene:Complete(pause)
         return
     end
     self.completing = true
+    Log("Level " .. self.name .. " won")
     PlaySound("success")
+    self:Celebrate(self.background)
     self:ForgetProgress()
     GetGameManager():SavePlayers()
     Timer("SceneFinishRunning", pause or kSuccessPause, self.level:GetTimer())
@@ -187,6 +189,7 @@ function Scene:OnPropClicked(_) end
 
 function Scene:OnLoaded()
     running = self
+    Log("Level " .. self.name .. " started")
     self.panel:SetMode(Panel.kHiddenObjects)
     self:RestoreHintTimer()
     Sounds.PlayMusic("level")
