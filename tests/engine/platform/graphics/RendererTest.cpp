@@ -118,6 +118,16 @@ TEST_F(RendererTest, ABatchTakesTheMaskTransformOfItsLastQuad) {
     EXPECT_EQ(m_recording.state.maskTransform.tx, -2);
 }
 
+TEST_F(RendererTest, AQuadWithoutAMaskAfterAMaskedOneLeavesTheMaskBehind) {
+    const HTEXTURE texture = m_renderer.CreateTexture(4, 4);
+    DrawQuad(texture, BLEND_DEFAULT, texture);
+    DrawQuad(texture);
+    m_renderer.EndScene();
+    EXPECT_THAT(TakeCalls(), ElementsAre("create", "draw 1", "draw 1", "finish"));
+    EXPECT_NE(m_recording.state.texture, 0);
+    EXPECT_EQ(m_recording.state.mask, 0);
+}
+
 TEST_F(RendererTest, AHandFilledBatchIsBounded) {
     int maxCount = 0;
     DrawQuad();
