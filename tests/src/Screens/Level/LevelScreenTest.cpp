@@ -125,14 +125,18 @@ TEST_F(LevelScreen, AnObjectOfNoTaskOrOneFoundAlreadyIsNotFoundAgain) {
 
 TEST_F(LevelScreen, AnObjectThatAScriptDestroysLeavesEveryList) {
     LoadLevel();
+    Click(510, 110);
+    Lua("play_field:SetTool('hammer')");
     MoveMouse(110, 110);
     Step();
-    Lua("key:Destroy() hammer:Destroy()");
+    Lua("key:Destroy() hammer:Destroy() hammer_icon:Destroy()");
     Step();
     Step();
     EXPECT_EQ(Eval("play_field:HasObject('key'), play_field:GetObject('key')"), "false nil");
     EXPECT_FALSE(Level().HasObject("key"));
-    EXPECT_EQ(Eval("inventory:IsTool('hammer'), inventory:HasTools()"), "false true");
+    EXPECT_EQ(Eval("inventory:GetToolInfo('hammer').m_tool, inventory:GetToolInfo('hammer').m_icon"), "nil nil");
+    TakeNotes();
+    Lua("play_field:SetTool('')");
     Level().GetPanel()->OnButtonPress("Hint");
     Click(110, 110);
     EXPECT_THAT(TakeNotes(), ElementsAre(testing::StartsWith("GetHintZ coin"), "OnObjectMouseUp nil"));
