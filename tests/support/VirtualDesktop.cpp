@@ -75,8 +75,9 @@ Platform::ScreenSize VirtualDesktop::WindowSize(const std::string& title) const 
 
 void VirtualDesktop::StartServer(int width, int height) {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset"},
-                     m_folder / "xvfb.txt");
+    m_server.emplace(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-noreset", "-fbdir", m_folder},
+        m_folder / "xvfb.txt");
     std::string number;
     WaitUntil([&] { return !(number = DisplayNumberIn(m_server->Output())).empty() || !m_server->IsRunning(); });
     if (number.empty()) {

@@ -25,6 +25,9 @@ public:
     /// 0 by 0 when there is none.
     Platform::ScreenSize WindowSize(const std::string& title) const;
 
+    /// The screen as it is shown, an XWD file that the server keeps up to date.
+    std::filesystem::path FramebufferFile() const { return m_folder / "Xvfb_screen0"; }
+
 private:
     void StartServer(int width, int height);
     void StartOpenbox();
