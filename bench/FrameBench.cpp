@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "bench/Harness.h"
+#include "engine/core/script/LuaVM.h"
+
+namespace Bench {
+namespace {
+
+constexpr int kLevelSprites = 300;
+constexpr float kLevelSpriteSide = 96;
+constexpr int kSmallSprites = 10000;
+constexpr float kSmallSpriteSide = 12;
+
+/// Where sprite `index` of `count` stands in frame `frame`: spread over the screen, each on a small circle.
+void Position(int index, int count, int frame, float& x, float& y) {
+    const float phase = static_cast<float>(frame) * 0.05F + static_cast<float>(index);
+    x = 40 + static_cast<float>(index * 937 % 944) + 10 * std::cos(phase);
+    y = 40 + static_cast<float>(index * 613 % 688) + 10 * std::sin(phase) + 0 * static_cast<float>(count);
+}
+
+constexpr const char* kLevelScene = R"(
+    bench = {CreateSprite()}
+    bench[1]:SetSprite('bench/background.bmp')
+    bench[1]:SetXY(512, 384)
+    for i = 1, 300 do
+        local sprite = CreateSprite()
+        sprite:SetSprite('bench/sprite.bmp')
+        sprite:SetXY(60 + (i * 937) % 904, 60 + (i * 613) % 648)
+        sprite:SetAngle(i * 0.1)
+        bench[#bench + 1] = sprite
+    end
+)";
+
+constexpr const char* kSmallScene = R"(
+    bench = {}
+    for i = 1, 10000 do
+        local sprite = CreateSprite()
+        sprite:SetSprite('bench/small.bmp')
+        bench[i] = sprite
+    end
+    frame = 0
+    function BenchMove()
+        frame = frame + 1
+        local cos, sin = math.cos, math.sin
+        for i = 1, 10000 do
+            local phase = frame * 0.05 + i
+            bench[i]:SetXY(40 + (i * 937) % 944 + 10 * cos(phase), 40 + (i * 613) % 688 + 10 * sin(phase))
+        end
+    end
+)";
+
+constexpr const char* kClearScene = R"(
+    for _, sprite in ipairs(bench) do sprite:Destroy() end
+    bench = nil
+)";
+
+void ClearScene(Engine& engine) {
+    engine.Lua(kClearScene);
+    engine.Frame();
+}
+
+void LevelFrameEngine(benchmark::State& state) {
+    Engine& engine = Engine::Instance();
+    engine.Lua(kLevelScene);
+    engine.Frame();
+    for (auto _ : state) {
+        engine.Frame();
+    }
+    ClearScene(engine);
+}
+
+void LevelFrameBare(benchmark::State& state) {
+    Engine::Instance();
+    BareQuads bare;
+    std::vector<hgeVertex> background(4), sprites(4 * kLevelSprites);
+    PlaceQuad(background.data(), 512, 384, 1024, 768, 0);
+    for (int i = 1; i <= kLevelSprites; ++i) {
+        PlaceQuad(&sprites[4 * (i - 1)], static_cast<float>(60 + i * 937 % 904), static_cast<float>(60 + i * 613 % 648),
+                  kLevelSpriteSide, kLevelSpriteSide, static_cast<float>(i) * 0.1F);
+    }
+    const GLuint backgroundTexture = bare.Texture(1024, 768, 0xFF204060);
+    const GLuint spriteTexture = bare.Texture(96, 96, 0xFF806040);
+    for (auto _ : state) {
+        bare.Frame({{backgroundTexture, &background}, {spriteTexture, &sprites}});
+    }
+}
+
+void SmallSpritesEngine(benchmark::State& state) {
+    Engine& engine = Engine::Instance();
+    engine.Lua(kSmallScene);
+    engine.Frame();
+    for (auto _ : state) {
+        Orvane::LuaVM::Instance().CallFunction("BenchMove");
+        engine.Frame();
+    }
+    ClearScene(engine);
+}
+
+void SmallSpritesBare(benchmark::State& state) {
+    Engine::Instance();
+    BareQuads bare;
+    std::vector<hgeVertex> sprites(4 * kSmallSprites);
+    const GLuint texture = bare.Texture(12, 12, 0xFF806040);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 1; i <= kSmallSprites; ++i) {
+            float x = 0, y = 0;
+            Position(i, kSmallSprites, frame, x, y);
+            PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
+        }
+        bare.Frame({{texture, &sprites}});
+    }
+}
+
+}  // namespace
+
+BENCHMARK(LevelFrameEngine)->Name("LevelFrame/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LevelFrameBare)->Name("LevelFrame/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SmallSpritesEngine)->Name("SmallSprites/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SmallSpritesBare)->Name("SmallSprites/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace Bench

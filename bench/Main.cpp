@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "bench/Harness.h"
+
+namespace {
+
+/// Prints as usual, and keeps each benchmark's seconds per iteration for the table of ratios.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations > 0) {
+                m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+    }
+
+    const std::map<std::string, double>& Seconds() const { return m_seconds; }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+const std::vector<Bench::Ratio> kRatios = {
+    {"a level's frame: a full background and 300 rotated sprites of 96 by 96",
+     "LevelFrame/Engine/real_time",
+     {"LevelFrame/Bare/real_time"},
+     1.1},
+    {"10,000 sprites of 12 by 12, each moved from Lua every frame",
+     "SmallSprites/Engine/real_time",
+     {"SmallSprites/Bare/real_time"},
+     1.4},
+    {"a bound call (`SetXY` of \"Sprite\")", "SetXY/Bound/real_time", {"SetXY/HandWritten/real_time"}, 1.5},
+    {"creating and destroying 20,000 entities, over 2,000",
+     "Entities/20000/real_time",
+     {"Entities/2000/real_time"},
+     13},
+    {"a 1024 by 768 movie frame, converted and uploaded",
+     "MovieFrame/Engine/real_time",
+     {"MovieFrame/Decode/real_time", "MovieFrame/Upload/real_time"},
+     1.5},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    Bench::PrintRatios(collector.Seconds(), kRatios);
+    benchmark::Shutdown();
+    return 0;
+}
