@@ -236,8 +236,10 @@ void CLevelScreen::OnObjectAddToPanel(CGameObject* object, const std::string& na
 
 void CLevelScreen::FadeAway(CGameObject& object) {
     Tween(object, Channel::Opacity, object.GetOpacity(), 0, kFadeSeconds);
+    // The trail goes with the object: it would otherwise burn on over the task line for the rest of the level.
     const auto destroy = [fading = Handle(&object)] {
         if (fading) {
+            fading->ResetParticleSystem();
             fading->Destroy();
         }
     };

@@ -93,6 +93,17 @@ TEST_F(LevelScreen, ALineCountsItsObjectsUntilTheyReachIt) {
     EXPECT_FALSE(IsStruckThrough("KEY"));
 }
 
+TEST_F(LevelScreen, AFoundObjectTakesItsTrailAlongWhenItGoes) {
+    LoadLevel();
+    const int before = CCountBase::GetLiveCount();
+    Lua("play_field:OnObjectFound(coin1)");
+    Run(1.5F);
+    EXPECT_EQ(Eval("coin1:HasParticleSystem()"), "true");
+    Run(1);
+    EXPECT_FALSE(ErrorOf("coin1:GetName()").empty());
+    EXPECT_EQ(CCountBase::GetLiveCount(), before - 1);
+}
+
 TEST_F(LevelScreen, TellsOfTheLastItemAtOnceAndOfAllOnceTheyHaveArrived) {
     LoadLevel();
     Click(110, 110);
