@@ -20,7 +20,8 @@ CGameObject* ObjectList::Find(const std::string& name) const {
 CGameObject* FindObjectsAtPoint(Orvane::Point point, const ObjectList& objects, const std::set<std::string>& ignored) {
     CGameObject* topmost = nullptr;
     for (CGameObject* object : objects) {
-        if (object->IsHit(point) && !ignored.contains(object->GetName()) &&
+        // The names first, as the texel test locks the texture.
+        if (!ignored.contains(object->GetName()) && object->IsHit(point) &&
             (!topmost || object->GetScrZ() > topmost->GetScrZ())) {
             topmost = object;
         }
