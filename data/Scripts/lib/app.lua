@@ -17,7 +17,8 @@ end
 
 -- Window-mode problems that the program reports; the text comes from the string table already.
 function DisplayMessage(caption, text)
-    Dialogs.Notice("NOTICE_TITLE", text)
+    -- The program's texts break their lines for a message box; the dialog wraps them itself.
+    Dialogs.Notice("WARNING", (string.gsub(text, "\n", " ")))
     Log(caption .. ": " .. text)
 end
 

@@ -72,15 +72,17 @@ function handlers.lua(code)
             return message
         end
     end
-    local results = {pcall(chunk)}
-    if not results[1] then
-        return tostring(results[2])
+    local function Print(ok, ...)
+        if not ok then
+            return tostring((...))
+        end
+        local texts = {}
+        for index = 1, select("#", ...) do
+            texts[index] = tostring((select(index, ...)))
+        end
+        return table.concat(texts, "\t")
     end
-    local texts = {}
-    for index = 2, table.maxn(results) do
-        texts[#texts + 1] = tostring(results[index])
-    end
-    return table.concat(texts, "\t")
+    return Print(pcall(chunk))
 end
 
 function RegisterConsoleCommands()

@@ -1,0 +1,149 @@
+// The game's own front-end scripts, run on the real data folder with a hand-stepped clock.
+
+#include <filesystem>
+
+#include "engine/platform/Input.h"
+#include "tests/support/TestGame.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr float kLongestScreen = 15;
+/// Coarse, so that the walk through the screens stays quick.
+constexpr float kStep = 0.1f;
+/// The space bar, which skips whatever any key skips.
+constexpr int kAnyKey = 32;
+
+class FrontEndTest : public Testing::TestGame {
+protected:
+    using TestPlatform::Run;
+
+    void SetUp() override {
+        std::filesystem::create_directory_symlink(Testing::SourceFolder() / "data", ProgramFolder() / "data");
+    }
+
+    std::string Current() { return Eval("GM:GetCurrentScreen() and GM:GetCurrentScreen():GetName()"); }
+
+    /// Steps until the named screen is current; a screen that never comes fails the test.
+    void RunUntil(const std::string& screen) {
+        for (float time = 0; time < kLongestScreen && Current() != screen; time += kStep) {
+            Step(kStep);
+        }
+        ASSERT_EQ(Current(), screen);
+    }
+
+    /// Past the logo and the movie, each skipped by a key, to the main menu and what it opens first.
+    void StartAtTheMenu() {
+        StartGame();
+        RunUntil("StudioLogo");
+        Run(0.5f, kStep);
+        Tap(kAnyKey);
+        RunUntil("IntroMovie");
+        Run(0.5f, kStep);
+        Tap(kAnyKey);
+        Run(1, kStep);
+    }
+
+    std::string State(const std::string& key) {
+        return Eval("(function(state) return state:HasState('" + key + "') and state:GetState('" + key +
+                    "'):Get(0) end)(GM:GetCurrPlayer().m_gameState)");
+    }
+
+    void AddPlayer(const std::string& name) {
+        Lua("GM:AddPlayer('" + name + "') GM:SetCurrPlayer('" + name + "', true)");
+    }
+};
+
+TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
+    StartAtTheMenu();
+    ASSERT_EQ(Current(), "NewPlayer");
+    Type("Ann\r");
+    RunUntil("PlayMode");
+    Click(604, 470);
+    RunUntil("MainMenu");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().name"), "Ann");
+    EXPECT_EQ(State("ChosedPlayMode"), "Expert");
+
+    Click(220, 360);
+    RunUntil("Comics");
+    Run(3, kStep);
+    Tap(kAnyKey);
+    RunUntil("Loading");
+    // The bar fills by updates, 174 of them at the most.
+    Run(4, 0.02f);
+    Tap(kAnyKey);
+    RunUntil("workshop");
+    EXPECT_EQ(State("NextLevel"), "workshop");
+}
+
+TEST_F(FrontEndTest, RefusesANameThatIsTaken) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Type("Ann\r");
+    RunUntil("Notice");
+    Tap(HGEK_ENTER);
+    RunUntil("NewPlayer");
+    EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
+}
+
+TEST_F(FrontEndTest, TellsOfADamagedListOfPlayers) {
+    Write(UserFolder() / "data/users.xml",
+          "<Players><Profiles CurrentPlayer=\"A\"><Player Name=\"A\"/></Profiles><Checksum Value=\"1\"/></Players>");
+    StartAtTheMenu();
+    EXPECT_EQ(Current(), "Notice");
+    EXPECT_EQ(Eval("GM.last_players_load_result_"), "");
+}
+
+TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('workshopFound', 'bell')");
+
+    Lua("Flow.LevelComplete('workshop')");
+    EXPECT_EQ(State("NextLevel"), "loft");
+    RunUntil("Loading");
+    Lua("Flow.LevelComplete('loft')");
+    EXPECT_EQ(State("NextLevel"), "-");
+    RunUntil("Ending");
+    Run(3, kStep);
+    Tap(kAnyKey);
+    RunUntil("credits");
+
+    Lua("Flow.Play()");
+    EXPECT_EQ(State("NextLevel"), "workshop");
+    EXPECT_EQ(State("workshopFound"), "false");
+}
+
+TEST_F(FrontEndTest, AnswersConsoleCommands) {
+    StartAtTheMenu();
+    const auto command = [&](const std::string& line) {
+        return Eval("ProcessConsoleCommand(Console, [[" + line + "]])");
+    };
+
+    EXPECT_EQ(command("lua 1 + 2"), "3");
+    EXPECT_EQ(command("lua return 'a', nil"), "a\tnil");
+    EXPECT_THAT(command("lua error('broken')"), HasSubstr("broken"));
+    EXPECT_THAT(command("help"), HasSubstr("lua CODE"));
+    EXPECT_THAT(command("level attic"), HasSubstr("no level 'attic'"));
+    EXPECT_THAT(command("level workshop"), HasSubstr("choose a player"));
+    EXPECT_THAT(command("fly"), HasSubstr("unknown command"));
+
+    AddPlayer("Ann");
+    EXPECT_EQ(command("level loft"), "level loft");
+    RunUntil("loft");
+    EXPECT_EQ(command("menu"), "menu");
+    RunUntil("MainMenu");
+
+    const auto complete = [&](const std::string& typed, const std::string& line) {
+        return Eval("GetAutocompletion(Console, '" + typed + "', '" + line + "')");
+    };
+    EXPECT_EQ(complete("level ", "level "), "level workshop");
+    EXPECT_EQ(complete("level ", "level workshop"), "level loft");
+    EXPECT_EQ(complete("level ", "level loft"), "level workshop");
+    EXPECT_EQ(complete("level lo", "level lo"), "level loft");
+    EXPECT_EQ(complete("lua x", "lua x"), "lua x");
+}
+
+}  // namespace
