@@ -204,6 +204,28 @@ TEST_F(LevelScreen, CallsTheScriptObjectWhenItIsMadeAndWhenItGoes) {
     EXPECT_THAT(TakeNotes(), ElementsAre("OnButtonPress Exit", "OnDestroy"));
 }
 
+TEST_F(LevelScreen, ALevelWithoutItsFunctionReportsEachCallAndGoesOn) {
+    Lua("load_level('Cellar', 'data/Levels/attic.lua')");
+    Click(110, 110);
+    EXPECT_THAT(TakeScriptErrors(), Not(IsEmpty()));
+    EXPECT_EQ(Level().GetName(), "Cellar");
+    Level().DestroySelf();
+    Step();
+    Step();
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(testing::HasSubstr("'OnDestroy'")));
+}
+
+TEST_F(LevelScreen, AScriptMayMakeAPlayFieldOfItsOwn) {
+    LoadLevel();
+    Lua("spare = CPlayField(nil) spare:CreateObject('lamp', Picture('object'), 800, 600, 1, 0, 1, 1) "
+        "spare:SetTool('x')");
+    EXPECT_EQ(Eval("play_field == spare, spare:GetLevelScreen(), spare:GetTool()"), "true nil x");
+    Run(0.1F);
+    Lua("spare:Destroy() spare = nil collectgarbage()");
+    Run(0.1F);
+    TakeNotes();
+}
+
 /// Ways to end a level, and moments to end it at.
 struct Ending {
     const char* name;
