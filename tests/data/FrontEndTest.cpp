@@ -116,6 +116,24 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     EXPECT_EQ(State("workshopFound"), "false");
 }
 
+TEST_F(FrontEndTest, PausesALevelWhileTheWindowIsAway) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("MainMenu.Close() Levels.Start('workshop')");
+    RunUntil("workshop");
+    Run(1, kStep);
+    ASSERT_EQ(Eval("Levels.Current():GetPanel():IsPaused()"), "false");
+
+    SetFocus(false);
+    Run(0.5f, kStep);
+    EXPECT_EQ(Eval("Levels.Current():GetPanel():IsPaused()"), "true");
+    SetFocus(true);
+    Run(0.5f, kStep);
+    Tap(kAnyKey);
+    Run(1, kStep);
+    EXPECT_EQ(Eval("Levels.Current():GetPanel():IsPaused()"), "false");
+}
+
 TEST_F(FrontEndTest, AnswersConsoleCommands) {
     StartAtTheMenu();
     const auto command = [&](const std::string& line) {
