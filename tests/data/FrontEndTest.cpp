@@ -110,6 +110,8 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Run(3, kStep);
     Tap(kAnyKey);
     RunUntil("credits");
+    Tap(HGEK_ESCAPE);
+    RunUntil("MainMenu");
 
     Lua("Flow.Play()");
     EXPECT_EQ(State("NextLevel"), "workshop");

@@ -17,7 +17,10 @@ function Credits.Show(onClose)
     UI.Blocker(screen)
     UI.Picture(screen, "data/Pictures/menu.jpg", SCR_W / 2, SCR_H / 2, -3)
     UI.Picture(screen, "data/Interface/dialog_large.png", 512, 374, -2)
-    local back = UI.Button(screen, "small", "CreditsBack", "BUTTON_BACK", 512, 612, function() end)
+    -- A click closes the credits as it goes down; the action is for the key, which must close them too.
+    local back = UI.Button(screen, "small", "CreditsBack", "BUTTON_BACK", 512, 612, function(button)
+        screen:ButtonPress(button:GetName())
+    end)
     back:SetKeyEquivalent(UI.kKeyEscape)
     Flow.OnScreenFinished("credits", function()
         if onClose then
