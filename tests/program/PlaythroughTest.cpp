@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "tests/support/Framebuffer.h"
+#include "tests/support/LogFile.h"
+#include "tests/support/VirtualDesktop.h"
+#include "tests/support/Waiting.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr const char* kPlayer = "Wren";
+
+struct Spot {
+    int x = 0, y = 0;
+};
+
+/// A patch of the screen and its mean colour when a certain screen shows.
+struct Patch {
+    int x, y, width, height;
+    Testing::Shade shade;
+    /// Snow and twinkling stars move some means a little; a still one also tells that a fade has ended.
+    int tolerance = kStill;
+
+    static constexpr int kStill = 6;
+    static constexpr int kAnimated = 24;
+};
+
+// The front end's screens, each known by two patches of it.
+const std::vector<Patch> kNameDialog = {{300, 440, 30, 20, {19, 43, 52}}, {560, 370, 40, 20, {11, 26, 34}}};
+const std::vector<Patch> kModeDialog = {{300, 440, 30, 20, {19, 43, 52}}, {560, 370, 40, 20, {65, 84, 82}}};
+const std::vector<Patch> kMainMenu = {{150, 350, 140, 20, {83, 60, 43}, Patch::kAnimated},
+                                      {300, 440, 30, 20, {58, 39, 24}, Patch::kAnimated}};
+
+// Where the front end's buttons are.
+constexpr Spot kNothing{1000, 20};
+constexpr Spot kDialogOk{420, 469};
+constexpr Spot kNormalMode{420, 469};
+constexpr Spot kPlay{220, 360};
+constexpr Spot kExit{220, 640};
+// Goes on from the ending too, which any click ends.
+constexpr Spot kCreditsBack{512, 612};
+
+// The loft: the first socket of the inventory's tray, and the three rings of the lens, each where a click
+// meets it alone.
+constexpr Spot kFirstSocket{41, 469};
+constexpr int kRingSteps = 8;
+const std::map<std::string, Spot> kRings = {
+    {"ring_outer", {512, 140}}, {"ring_middle", {512, 220}}, {"ring_inner", {512, 300}}};
+
+// Repeats an action until what it brings about shows, giving each try the time that the game needs to answer.
+bool Repeat(const std::function<void()>& action, const std::function<bool()>& done,
+            std::chrono::milliseconds answer = 1500ms, int tries = 20) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        action();
+        const auto deadline = std::chrono::steady_clock::now() + answer;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    return done();
+}
+
+/// The centre of every picture of a scene, as the art's baking wrote them beside the pictures.
+std::map<std::string, Spot> ReadLayout(const std::string& scene) {
+    std::ifstream file(Testing::SourceFolder() / "data/Levels" / scene / "layout.lua");
+    const std::regex row(R"(^\s*(\w+) = \{ x = (\d+), y = (\d+) \},$)");
+    std::map<std::string, Spot> layout;
+    for (std::string line; std::getline(file, line);) {
+        if (std::smatch match; std::regex_match(line, match, row)) {
+            layout[match[1]] = {std::stoi(match[2]), std::stoi(match[3])};
+        }
+    }
+    return layout;
+}
+
+/// Plays the real game from its first start to the ending, as a player would, with a quit in each scene.
+class PlaythroughTest : public testing::Test, public Testing::Sandbox {
+protected:
+    PlaythroughTest() : desktop(*this, kScreenWidth, kScreenHeight) {
+        std::filesystem::copy_file(PROGRAM_FILE, ProgramFolder() / "lanternfold");
+        std::filesystem::copy_file(Testing::SourceFolder() / "app.ini", ProgramFolder() / "app.ini");
+        std::filesystem::create_directory_symlink(Testing::SourceFolder() / "data", ProgramFolder() / "data");
+    }
+
+    ~PlaythroughTest() override {
+        if (program && program->IsRunning()) {
+            desktop.Xdotool({"key", "alt+F4"});
+            program->Wait();
+        }
+    }
+
+    void Start() {
+        program.emplace(std::vector<std::string>{"env", "--chdir=/", ProgramFolder() / "lanternfold"},
+                        Root() / "output.txt");
+    }
+
+    /// Alt+F4 in the middle of things, which saves and quits.
+    void Quit() {
+        desktop.Xdotool({"key", "alt+F4"});
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+    }
+
+    std::string State() const { return Read(UserFolder() / "data" / (std::string(kPlayer) + "_state.xml")); }
+
+    /// The log keeps the rows of earlier runs, so a wait counts rows.
+    size_t Count(const std::string& level, const std::string& text) const {
+        const auto rows = Testing::ReadLogRows(UserFolder() / "Log.html", level);
+        return std::count(rows.begin(), rows.end(), text);
+    }
+    size_t Said(const std::string& text) const { return Count("Info", "Lua: " + text); }
+    size_t Begun(const std::string& start) const {
+        const auto rows = Testing::ReadLogRows(UserFolder() / "Log.html", "Info");
+        return std::count_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.starts_with(start); });
+    }
+
+    bool Shows(const std::vector<Patch>& patches) const {
+        return std::all_of(patches.begin(), patches.end(), [&](const Patch& patch) {
+            return Testing::MeanShade(desktop.FramebufferFile(), patch.x, patch.y, patch.width, patch.height)
+                .IsNear(patch.shade, patch.tolerance);
+        });
+    }
+
+    void Click(Spot spot) const { desktop.Click(spot.x, spot.y); }
+
+    /// Clicks on until the screen shows, so that logos, movies, the ending and the credits pass.
+    testing::AssertionResult ClickThroughTo(const std::vector<Patch>& screen, Spot spot = kNothing) {
+        if (Repeat([&] { Click(spot); }, [&] { return Shows(screen) || !program->IsRunning(); }) &&
+            program->IsRunning()) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "the screen did not come; " << program->Output();
+    }
+
+    /// Plays from the main menu to the start of the level that comes next, past the comics and the load screen.
+    testing::AssertionResult PlayFromMenu(const std::string& level) {
+        const std::string started = "Level " + level + " started";
+        const size_t before = Said(started);
+        Click(kPlay);
+        if (Repeat([&] { desktop.Xdotool({"key", "space"}); }, [&] { return Said(started) > before; })) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << level << " did not start";
+    }
+
+    /// Clicks each object until it has flown to the panel.
+    testing::AssertionResult Find(const std::string& scene, const std::vector<std::string>& names) {
+        const auto layout = ReadLayout(scene);
+        for (const std::string& name : names) {
+            const std::string arrived = "Object added to panel: " + name;
+            const size_t before = Count("Debug", arrived);
+            // A found object leaves the scene at once, so a second click there finds nothing.
+            if (!Repeat([&] { Click(layout.at(name)); }, [&] { return Count("Debug", arrived) > before; }, 3s, 3)) {
+                return testing::AssertionFailure() << name << " was not found in " << scene;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<std::string> Objects(const std::string& scene, const std::set<std::string>& without = {}) const {
+        std::vector<std::string> names;
+        for (const auto& [name, spot] : ReadLayout(scene)) {
+            if (!without.contains(name)) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    Testing::VirtualDesktop desktop;
+    std::optional<Testing::Process> program;
+};
+
+TEST_F(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
+    const std::vector<std::string> workshop = Objects("workshop");
+    const std::vector<std::string> firstHalf(workshop.begin(), workshop.begin() + workshop.size() / 2);
+    const std::vector<std::string> secondHalf(workshop.begin() + workshop.size() / 2, workshop.end());
+    const std::vector<std::string> loft = Objects("loft", {"oil_can", "gear"});
+    const auto loftLayout = ReadLayout("loft");
+
+    // The first start: a new player, a normal game, the comics, and half the workshop before a quit.
+    Start();
+    ASSERT_TRUE(ClickThroughTo(kNameDialog));
+    desktop.Xdotool({"type", "--delay", "120", kPlayer});
+    ASSERT_TRUE(Repeat([&] { Click(kDialogOk); }, [&] { return Shows(kModeDialog); }, 1500ms, 3));
+    ASSERT_TRUE(Repeat([&] { Click(kNormalMode); }, [&] { return Shows(kMainMenu); }, 1500ms, 3));
+    ASSERT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"" + std::string(kPlayer) + "\""));
+    ASSERT_TRUE(PlayFromMenu("workshop"));
+    ASSERT_TRUE(Find("workshop", firstHalf));
+    Quit();
+    for (const std::string& name : firstHalf) {
+        EXPECT_THAT(State(), HasSubstr("Value=\"" + name + "\"")) << "the found " << name << " was not kept";
+    }
+
+    // The found objects stay found: finding the rest wins the workshop. Then half the loft, with the oil can
+    // taken into the inventory, and a quit again.
+    Start();
+    ASSERT_TRUE(ClickThroughTo(kMainMenu));
+    ASSERT_TRUE(PlayFromMenu("workshop"));
+    const size_t loftStarts = Said("Level loft started");
+    ASSERT_TRUE(Find("workshop", secondHalf));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return Said("Level workshop won") == 1; }));
+    ASSERT_TRUE(Repeat(
+        [&] {
+            desktop.Xdotool({"key", "space"});
+        },
+        [&] { return Said("Level loft started") > loftStarts; }));
+    ASSERT_TRUE(Find("loft", {loft.begin(), loft.begin() + 2}));
+    Click(loftLayout.at("oil_can"));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return State().find("\"taken\"") != std::string::npos; }));
+    Quit();
+
+    // The oil can waits in the tray. The rest of the loft, the oil on the gear, the lens, and the ending.
+    Start();
+    ASSERT_TRUE(ClickThroughTo(kMainMenu));
+    ASSERT_TRUE(PlayFromMenu("loft"));
+    ASSERT_TRUE(Find("loft", {loft.begin() + 2, loft.end()}));
+    const size_t lensStarts = Said("Lens started");
+    Click(kFirstSocket);
+    desktop.MoveMouse(loftLayout.at("gear").x, loftLayout.at("gear").y);
+    Click(loftLayout.at("gear"));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return Said("Lens started") > lensStarts; }));
+    for (const auto& [ring, spot] : kRings) {
+        const std::string set = "Lens " + ring + " at 0";
+        const size_t before = Said(set);
+        const auto turns = [&] { return Begun("Lua: Lens " + ring + " at "); };
+        for (int turn = 0; turn < kRingSteps && Said(set) == before; ++turn) {
+            const size_t seen = turns();
+            Click(spot);
+            ASSERT_TRUE(Testing::WaitUntil([&] { return turns() > seen; })) << ring << " did not turn";
+        }
+        EXPECT_GT(Said(set), before) << ring << " was not set";
+    }
+    ASSERT_TRUE(Testing::WaitUntil([&] { return Said("Lens set") > 0 && Said("Level loft won") == 1; }));
+    ASSERT_TRUE(ClickThroughTo(kMainMenu, kCreditsBack));
+    Click(kExit);
+
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr(kPlayer));
+    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+    EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"), IsEmpty());
+}
+
+}  // namespace
