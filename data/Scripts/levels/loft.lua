@@ -43,8 +43,8 @@ function Loft:IsInScene(name)
 end
 
 function Loft:PickUpOilCan(can)
-    local icon = play_field:CreateObject("oil_can_icon", CreateAnimationByTextureName(self.folder .. "oil_can_icon.png"),
-                                         can:GetX(), can:GetY(), kIconZ, 0, 1, 1)
+    local picture = CreateAnimationByTextureName(self.folder .. "oil_can_icon.png")
+    local icon = play_field:CreateObject("oil_can_icon", picture, can:GetX(), can:GetY(), kIconZ, 0, 1, 1)
     icon:SetVisible(false)
     play_field:OnToolFound("oil_can", can, icon)
 end

@@ -166,13 +166,13 @@ function Scene:Complete(pause)
     Log("Level " .. self.name .. " won")
     PlaySound("success")
     self:Celebrate(self.background)
-    self:ForgetProgress()
-    GetGameManager():SavePlayers()
     Timer("SceneFinishRunning", pause or kSuccessPause, self.level:GetTimer())
 end
 
+-- The progress is forgotten only now: a quit while the won scene shows wins it again at the next start.
 function SceneFinishRunning()
     if running then
+        running:ForgetProgress()
         Flow.LevelComplete(running.name)
     end
 end
