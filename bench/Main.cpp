@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <map>
 
 #include "bench/Harness.h"
 
 namespace {
 
-/// Prints as usual, and keeps each benchmark's seconds per iteration for the table of ratios.
+/// Prints as usual, and keeps each benchmark's seconds per iteration, and its counters, for the table of ratios.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -14,6 +15,9 @@ public:
         for (const Run& run : runs) {
             if (run.iterations > 0) {
                 m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+            for (const auto& [name, counter] : run.counters) {
+                m_seconds[run.benchmark_name() + "/" + name] = counter.value;
             }
         }
     }
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     Bench::PrintRatios(collector.Seconds(), kRatios);
+    PrintLevelRounds(collector.Seconds());
     benchmark::Shutdown();
     return 0;
 }
