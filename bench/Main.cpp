@@ -46,7 +46,23 @@ const std::vector<Bench::Ratio> kRatios = {
      "MovieFrame/Engine/real_time",
      {"MovieFrame/Decode/real_time", "MovieFrame/Upload/real_time"},
      1.5},
+    {"start to first frame, with a minimal data folder",
+     "Start/Game/iterations:10/real_time",
+     {"Start/OneQuad/iterations:10/real_time"},
+     1.2},
+    {"peak memory of that start",
+     "Start/Game/iterations:10/real_time/PeakKB",
+     {"Start/OneQuad/iterations:10/real_time/PeakKB"},
+     1.2},
 };
+
+void PrintLevelRounds(const std::map<std::string, double>& values) {
+    const auto growth = values.find("LevelRounds/iterations:1/real_time/GrowthKB");
+    if (growth != values.end()) {
+        std::cout << "| loading and ending a level 200 times | " << growth->second
+                  << " KB from the 10th to the 200th | flat after the tenth |\n";
+    }
+}
 
 }  // namespace
 
