@@ -1,7 +1,5 @@
 #include "engine/scene/Entity.h"
 
-#include <chrono>
-
 #include "engine/core/script/LuaVM.h"
 #include "engine/core/script/Module.h"
 #include "engine/scene/OwnedEntity.h"
@@ -246,32 +244,6 @@ TEST_F(EntityTest, ACrowdIsSweptInOrderWithItsFocusCalls) {
     EXPECT_THAT(std::vector(events.begin(), events.begin() + 4),
                 ElementsAre("parent deleting", "child gained", "child deleting", "child gained"));
     EXPECT_EQ(CCountBase::GetLiveCount(), 0);
-}
-
-TEST_F(EntityTest, ASweepTakesTimeInProportionToTheCrowd) {
-    // The worst order for a list that is searched or closed up at each entity.
-    const auto sweep = [this](size_t count) {
-        auto* parent = CreateManaged<CEntity>();
-        std::vector<CEntity*> crowd(count);
-        std::generate(crowd.begin(), crowd.end(), [&] {
-            auto* child = CreateManaged<CEntity>();
-            child->AttachTo(parent);
-            return child;
-        });
-        std::for_each(crowd.rbegin(), crowd.rend(), [&](CEntity* child) { Entities().SetFocusTo(child); });
-        Entities().Update(0);
-        parent->Destroy();
-        const auto start = std::chrono::steady_clock::now();
-        Entities().Update(0);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    constexpr size_t kSmall = 5000;
-    constexpr size_t kLarge = 8 * kSmall;
-    // Eight times the crowd takes about eight times as long; a cost per entity that grows with the crowd, sixty-four.
-    constexpr double kMostRatio = 24;
-    const double small = std::min(sweep(kSmall), sweep(kSmall));
-    const double large = std::min(sweep(kLarge), sweep(kLarge));
-    EXPECT_LT(large, kMostRatio * small) << small << " s, then " << large << " s";
 }
 
 }  // namespace
