@@ -59,6 +59,9 @@ constexpr Spot kCreditsBack{512, 612};
 // meets it alone.
 constexpr Spot kFirstSocket{41, 469};
 constexpr int kRingSteps = 8;
+// A found object pulses, then flies to the panel, and arrives within two seconds.
+constexpr auto kFlightToPanel = 4s;
+constexpr int kFindRounds = 3;
 const std::map<std::string, Spot> kRings = {
     {"ring_outer", {512, 140}}, {"ring_middle", {512, 220}}, {"ring_inner", {512, 300}}};
 
@@ -160,18 +163,37 @@ protected:
         return testing::AssertionFailure() << level << " did not start";
     }
 
-    /// Clicks each object until it has flown to the panel.
+    /// Clicks the objects, and again on those that a click missed, until every one has flown to the panel.
     testing::AssertionResult Find(const std::string& scene, const std::vector<std::string>& names) {
         const auto layout = ReadLayout(scene);
-        for (const std::string& name : names) {
-            const std::string arrived = "Object added to panel: " + name;
-            const size_t before = Count("Debug", arrived);
-            // A found object leaves the scene at once, so a second click there finds nothing.
-            if (!Repeat([&] { Click(layout.at(name)); }, [&] { return Count("Debug", arrived) > before; }, 3s, 3)) {
-                return testing::AssertionFailure() << name << " was not found in " << scene;
+        const auto arrivals = [&] {
+            const auto rows = Testing::ReadLogRows(UserFolder() / "Log.html", "Debug");
+            std::map<std::string, size_t> counts;
+            for (const std::string& name : names) {
+                counts[name] = std::count(rows.begin(), rows.end(), "Object added to panel: " + name);
             }
-        }
-        return testing::AssertionSuccess();
+            return counts;
+        };
+        const auto before = arrivals();
+        const auto missing = [&] {
+            std::vector<std::string> left;
+            for (const auto& [name, count] : arrivals()) {
+                if (count == before.at(name)) {
+                    left.push_back(name);
+                }
+            }
+            return left;
+        };
+        // A found object leaves the scene at once, so a second click where it was finds nothing.
+        const bool found = Repeat(
+            [&] {
+                for (const std::string& name : missing()) {
+                    Click(layout.at(name));
+                }
+            },
+            [&] { return missing().empty(); }, kFlightToPanel, kFindRounds);
+        return found ? testing::AssertionSuccess()
+                     : testing::AssertionFailure() << testing::PrintToString(missing()) << " not found in " << scene;
     }
 
     std::vector<std::string> Objects(const std::string& scene, const std::set<std::string>& without = {}) const {
