@@ -5,8 +5,9 @@ IngameMenu = {}
 
 local kCentreX = 512
 local kHeadingY = 152
-local kFirstButtonY = 220
+local kFirstButtonY = 194
 local kButtonStep = 96
+local kNoteY = 584
 
 local open = nil
 
@@ -48,5 +49,6 @@ function StartIngameMenu()
             entity:SetKeyEquivalent(button.key)
         end
     end
+    UI.Text(screen, "INGAME_NOTE", kCentreX, kNoteY, {color = UI.kDimmed, z = 2})
     Flow.Show(screen)
 end
