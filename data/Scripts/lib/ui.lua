@@ -26,7 +26,7 @@ UI.kKeyEnter = 13
 UI.kKeyEscape = 27
 
 -- Screens stand on layers: what is opened over another screen gets a higher one and so takes the mouse.
-UI.kLayerMenu = 1
+-- The main menu stands on layer 1.
 UI.kLayerDialog = 2
 UI.kLayerNotice = 3
 UI.kLayerOverLevel = 40000
@@ -61,6 +61,13 @@ function UI.Text(parent, key, x, y, options)
     return Place(text, parent, x, y, options.z)
 end
 
+-- A text that is shown as it stands, such as a player's name.
+function UI.PlainText(parent, text, x, y, options)
+    local entity = UI.Text(parent, "", x, y, options)
+    entity:SetText(text)
+    return entity
+end
+
 -- The height of a line of each font, which places the text of a box.
 local kLineHeights = {heading = 48, large = 44, name = 42, small = 36, text = 32, paper = 23}
 
@@ -75,13 +82,6 @@ function UI.TextBox(parent, text, x, y, width, height, options)
     local Make = options.plain and UI.PlainText or UI.Text
     local entity = Make(parent, text, x, top, options)
     entity:SetBorderSize(width, height)
-    return entity
-end
-
--- A text that is shown as it stands, such as a player's name.
-function UI.PlainText(parent, text, x, y, options)
-    local entity = UI.Text(parent, "", x, y, options)
-    entity:SetText(text)
     return entity
 end
 
