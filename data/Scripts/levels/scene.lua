@@ -1,5 +1,5 @@
--- Scene: what every hidden-object level shares. A level is a table that names its folder, its tasks and
--- its props; Scene.New makes the level's script object from it, which the program then calls by name.
+-- Scene: what every hidden-object level shares. A level is a table that names it (and so its folder of
+-- pictures, data/Levels/<name>) and its tasks; Scene.New makes the level's script object from it.
 --
 -- A level with more to it than finding (see loft.lua) makes a class of its own over Scene and overrides
 -- the "On" methods below; each does nothing unless a level says otherwise, since the program calls them all.
