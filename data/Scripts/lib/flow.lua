@@ -91,7 +91,7 @@ end
 -- The load screen, then the level.
 function Flow.StartLevel(name)
     SetNextLevel(name)
-    Loading.Show(function()
+    Loading.Show(name, function()
         Levels.Start(name)
     end)
 end

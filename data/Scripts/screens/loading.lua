@@ -7,12 +7,14 @@ local kBarX, kBarY, kBarWidth, kBarHeight = 252, 628, 520, 44
 local kBarMarginX, kBarMarginY = 32, 12
 local kTips = {"LOADING_TIP_1", "LOADING_TIP_2", "LOADING_TIP_3"}
 
-local kTipY, kTipWidth, kTipHeight = 72, 640, 80
+local kTitleY = 64
+local kTipY, kTipWidth, kTipHeight = 136, 640, 80
 
 local tipIndex = 0
 
--- onDone runs when the player has pressed a key.
-function Loading.Show(onDone)
+-- The title of the level is the text of "LOADING_" and the level's name in capitals. onDone runs when the
+-- player has pressed a key.
+function Loading.Show(levelName, onDone)
     Sounds.StopMusic()
     local screen = CreateLoadScreen("Loading")
     UI.Picture(screen, "data/Pictures/loading.jpg", SCR_W / 2, SCR_H / 2, 0)
@@ -26,6 +28,7 @@ function Loading.Show(onDone)
     bar:SetZ(2)
     screen:SetProgressBar(bar)
     tipIndex = tipIndex % #kTips + 1
+    UI.Text(screen, "LOADING_" .. string.upper(levelName), 512, kTitleY, {font = "heading", color = UI.kGold, z = 2})
     UI.TextBox(screen, kTips[tipIndex], 512, kTipY, kTipWidth, kTipHeight, {font = "small", z = 2})
     Flow.OnScreenFinished("Loading", onDone)
     screen:Show()
