@@ -8,11 +8,14 @@ local kLeftOut = {
     BlockExecution = true, RunFile = true, SetFullScreen = true, FullScreenChange = true,
 }
 
--- The standard library and the test's own helpers are not bindings.
-local kNotBound = {
-    _G = true, coroutine = true, debug = true, io = true, math = true, os = true, package = true, string = true,
-    table = true, TestNote = true, TestEval = true, TestErrorOf = true,
-}
+-- Lua's own libraries and the test's helpers are not bindings.
+local kNotBound = {TestNote = true, TestEval = true, TestErrorOf = true}
+for name in string.gmatch([[
+    _G coroutine debug io math os package string table assert collectgarbage dofile error gcinfo getfenv
+    getmetatable ipairs load loadfile loadstring module newproxy next pairs pcall print rawequal rawget rawset
+    require select setfenv setmetatable tonumber tostring type unpack xpcall]], "[%w_]+") do
+    kNotBound[name] = true
+end
 
 local kMaxObjects = 64
 local kLongText = string.rep("W", 5000)
