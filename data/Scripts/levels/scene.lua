@@ -208,6 +208,7 @@ function Scene:RestoreHintTimer()
 end
 
 function Scene:OnDestroy()
+    Inventory.DropHeld()
     if running == self then
         running = nil
     end

@@ -21,6 +21,9 @@ local inventory = nil
 local tray = nil
 local trayShown = false
 local layerBeforeTaken = 0
+-- The taken tool leaves the level's tree of entities while it follows the mouse, so the level's end would
+-- leave it behind.
+local heldTool = nil
 
 local function FadeTray(shown)
     trayShown = shown
@@ -82,6 +85,7 @@ function Inventory.Take(name)
     layerBeforeTaken = info.m_tool:GetLayer()
     info.m_tool:SetLayer(kHeldToolLayer - 1)
     play_field:SetTool(name)
+    heldTool = info.m_tool
     info.m_tool:SetVisible(true)
     info.m_tool:SetOpacity(1)
     if info.m_icon then
@@ -94,6 +98,7 @@ function Inventory.PutBack()
     local name, info = HeldTool()
     if name then
         play_field:SetTool("")
+        heldTool = nil
         info.m_tool:SetLayer(layerBeforeTaken)
         inventory:MoveToolToFreeSlot(name, kPutBackSeconds)
     end
@@ -106,11 +111,20 @@ function Inventory.UseUp()
         return
     end
     play_field:SetTool("")
+    heldTool = nil
     inventory:RemoveTool(name)
     if info.m_icon then
         inventory:DeleteObject(info.m_icon:GetName())
     end
     inventory:DeleteObject(name)
+end
+
+-- The level ends: a tool that the player holds goes with it.
+function Inventory.DropHeld()
+    if heldTool then
+        heldTool:Destroy()
+        heldTool = nil
+    end
 end
 
 function Inventory.IsHolding(name)
