@@ -6,6 +6,12 @@
 
 local kLoft = {
     name = "loft",
+    lights = {
+        {effect = "Sparks", x = 875, y = 452},
+        {effect = "Dust", x = 320, y = 375},
+        {effect = "Dust", x = 512, y = 330},
+        {effect = "Dust", x = 875, y = 452},
+    },
     tasks = {
         {key = "TASK_APPLE", plural = "TASK_APPLES", objects = {"apple_1", "apple_2", "apple_3"}},
         {key = "TASK_COMPASS", objects = {"compass"}},

@@ -15,6 +15,9 @@ local kFoundKey = "Found"
 local kHintTimerKey = "HintTimer"
 local kObjectZ = 1
 local kBackgroundZ = 0
+-- Over the painted room and under the objects, which it must not hide.
+local kLightZ = 0.5
+local kLightSprite = "GlowParticle"
 local kHintAboveTarget = 100
 local kSuccessPause = 2.5
 local kMessageSeconds = 4
@@ -115,6 +118,12 @@ function Scene:Build()
         if not self.found[name] and self:IsInScene(name) then
             play_field:CreateObject(name, Picture(self.folder .. name .. ".png"), place.x, place.y, kObjectZ, 0, 1, 1)
         end
+    end
+    for _, light in ipairs(self.description.lights or {}) do
+        local effect = CreateParticleSystemEntity("data/ParticleSystem/" .. light.effect .. ".psi", kLightSprite)
+        effect:AttachTo(play_field)
+        effect:SetXY(light.x, light.y)
+        effect:SetZ(kLightZ)
     end
     for _, line in ipairs(self.description.tasks) do
         local task = line.plural and CTask(line.key, line.plural) or CTask(line.key)

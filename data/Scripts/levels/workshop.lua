@@ -1,10 +1,18 @@
 -- The Lamplighter's Workshop: twelve things to find among the clutter. Nothing else happens here.
 --
+-- `lights` are the particle effects of data/ParticleSystem that stand at the painted lamps and flames.
 -- Each task is a line on the panel: `key` is its text for one object, `plural` its text after a count,
 -- and `objects` the pictures of data/Levels/workshop that count for it (see art/scenes/workshop.svg).
 
 local kWorkshop = {
     name = "workshop",
+    lights = {
+        {effect = "Sparks", x = 930, y = 500},
+        {effect = "Sparks", x = 635, y = 318},
+        {effect = "Dust", x = 320, y = 140},
+        {effect = "Dust", x = 785, y = 110},
+        {effect = "Dust", x = 68, y = 460},
+    },
     tasks = {
         {key = "TASK_ACORN", plural = "TASK_ACORNS", objects = {"acorn_1", "acorn_2", "acorn_3"}},
         {key = "TASK_BELL", objects = {"bell"}},
