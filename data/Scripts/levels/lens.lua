@@ -13,6 +13,7 @@ local kStepAngle = 2 * math.pi / kSteps
 local kTurnSeconds = 0.25
 local kBoardZ = 50
 local kSetPause = 1.2
+local kAngleChannel = 3
 
 -- From the outside in, each with the number of steps it starts away from the top.
 local kRings = {
@@ -26,8 +27,8 @@ local lens = nil
 local function Turn(object, from, to)
     local turn = CreateAnimationEffector()
     turn:AttachTo(object)
-    turn:SetKey(3, 0, from)
-    turn:SetKey(3, kTurnSeconds, to)
+    turn:SetKey(kAngleChannel, 0, from)
+    turn:SetKey(kAngleChannel, kTurnSeconds, to)
     turn:Play()
 end
 

@@ -27,6 +27,8 @@ local kOilCanKey = "OilCan"
 local kOilCanTaken = "taken"
 local kOilCanUsed = "used"
 local kGearTurnSeconds = 6
+local kAngleChannel = 3
+local kLoop = 4
 -- The panel's cornice climbs a little each time the hidden-object mode returns; this puts it back.
 local kCorniceClimb = 6
 -- The icon lies in the inventory beside its tray, and must stand above it.
@@ -59,9 +61,9 @@ function Loft:TurnGear()
     local gear = play_field:GetObject("gear")
     local turn = CreateAnimationEffector()
     turn:AttachTo(gear)
-    turn:SetKey(3, 0, 0)
-    turn:SetKey(3, kGearTurnSeconds, 2 * math.pi)
-    turn:SetMode(4)
+    turn:SetKey(kAngleChannel, 0, 0)
+    turn:SetKey(kAngleChannel, kGearTurnSeconds, 2 * math.pi)
+    turn:SetMode(kLoop)
     turn:Play()
 end
 

@@ -21,9 +21,12 @@ local kLightSprite = "GlowParticle"
 local kHintAboveTarget = 100
 local kSuccessPause = 2.5
 local kMessageSeconds = 4
+local kMessageFadeSeconds = 1
 local kMessageFont = "data/Font/main.fnt"
 local kMessageColor = "0xFFFFF1C9"
 local kMessageY = 40
+local kCentred = 10
+local kOpacityChannel = 4
 
 local running = nil
 
@@ -150,13 +153,13 @@ function Scene:Say(key, y)
     message:AttachTo(self.level)
     message:SetLayer(20)
     message:SetXY(512, y or kMessageY)
-    message:SetTextAlignment(10)
+    message:SetTextAlignment(kCentred)
     message:SetColor(kMessageColor)
     local fade = CreateAnimationEffector()
     fade:AttachTo(message)
-    fade:SetKey(4, 0, 1)
-    fade:SetKey(4, kMessageSeconds, 1)
-    fade:SetKey(4, kMessageSeconds + 1, 0)
+    fade:SetKey(kOpacityChannel, 0, 1)
+    fade:SetKey(kOpacityChannel, kMessageSeconds, 1)
+    fade:SetKey(kOpacityChannel, kMessageSeconds + kMessageFadeSeconds, 0)
     fade:Play()
     self.message = message
 end

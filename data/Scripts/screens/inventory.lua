@@ -11,6 +11,7 @@ local kTray = {file = "data/Panel/tray.png", x = 134, y = 569, z = 1}
 local kToolsAnchor = {x = 34, y = 664}
 local kPauseButton = {x = 996, y = 626}
 local kTrayFadeSeconds = 0.3
+local kOpacityChannel = 4
 local kPutBackSeconds = 0.3
 -- The tool hangs below and right of the mouse, so that the point of the mouse stays on the scene.
 local kHeldToolGap = 6
@@ -29,8 +30,8 @@ local function FadeTray(shown)
     trayShown = shown
     local fade = CreateAnimationEffector()
     fade:AttachTo(tray)
-    fade:SetKey(4, 0, tray:GetOpacity())
-    fade:SetKey(4, kTrayFadeSeconds, shown and 1 or 0)
+    fade:SetKey(kOpacityChannel, 0, tray:GetOpacity())
+    fade:SetKey(kOpacityChannel, kTrayFadeSeconds, shown and 1 or 0)
     fade:Play()
 end
 

@@ -16,6 +16,8 @@ local kCaptionFont = "data/Font/items.fnt"
 local kCaptionColor = "0xFFFFF1C9"
 local kPlateY = 53
 local kPlateZ = 5
+local kCentred = 10
+local kLooks = {"", "_mouse_over", "_mouse_pressed"}
 
 -- Parents come before their children. Positions and depths of children are relative to their parent.
 local kParts = {
@@ -51,12 +53,12 @@ local kParts = {
 -- Parts that only decorate: the mouse goes through them to what lies beneath.
 local kIgnoredParts = {"Shadow", "timer_back1", "timer_back2", "timer_filled"}
 
--- The round buttons, with the parts that belong to each and the key of its name plate.
+-- The round buttons that the levels use, with the parts that belong to each and the key of its name plate.
+-- The inventory's button belongs to a lowered panel, which no level shows.
 local kButtons = {
     hint = {frame = "button_l_hint", plate = "PANEL_HINT", looks = true},
     skip = {frame = "button_l_skip", plate = "PANEL_SKIP", looks = true},
     menu = {frame = "button_r", plate = "PANEL_MENU"},
-    tools = {frame = "button_l_inventory", plate = "PANEL_TOOLS"},
 }
 
 local panel = nil
@@ -82,7 +84,7 @@ local function AddPlate(frame, key)
     plate:AttachTo(panel:GetObject(frame))
     plate:SetXY(0, kPlateY)
     plate:SetZ(kPlateZ)
-    plate:SetTextAlignment(10)
+    plate:SetTextAlignment(kCentred)
     plate:SetColor(kCaptionColor)
 end
 
@@ -90,7 +92,7 @@ local function ShowLook(button, look)
     if not kButtons[button].looks then
         return
     end
-    for _, suffix in ipairs{"", "_mouse_over", "_mouse_pressed"} do
+    for _, suffix in ipairs(kLooks) do
         panel:GetObject(button .. suffix):SetVisible(suffix == look)
     end
 end
@@ -118,7 +120,6 @@ local kActions = {
         PlaySound("OnButtonPress")
         StartIngameMenu()
     end,
-    tools = function() end,
 }
 
 function PanelOnSceneLoad(self)
@@ -135,7 +136,7 @@ function PanelOnSceneLoad(self)
     for button, parts in pairs(kButtons) do
         buttonOfPart[parts.frame] = button
         if parts.looks then
-            for _, suffix in ipairs{"", "_mouse_over", "_mouse_pressed"} do
+            for _, suffix in ipairs(kLooks) do
                 buttonOfPart[button .. suffix] = button
             end
         end
