@@ -55,13 +55,14 @@ constexpr Spot kExit{220, 640};
 // Goes on from the ending too, which any click ends.
 constexpr Spot kCreditsBack{512, 612};
 
-// The loft: the first socket of the inventory's tray, and the three rings of the lens, each where a click
-// meets it alone.
-constexpr Spot kFirstSocket{41, 469};
-constexpr int kRingSteps = 8;
 // A found object pulses, then flies to the panel, and arrives within two seconds.
 constexpr auto kFlightToPanel = 4s;
 constexpr int kFindRounds = 3;
+
+// The loft: the first socket of the inventory's tray, and the three rings of the lens, each where a click
+// meets it alone. A ring is set after fewer turns than it has steps.
+constexpr Spot kFirstSocket{41, 469};
+constexpr int kRingSteps = 8;
 const std::map<std::string, Spot> kRings = {
     {"ring_outer", {512, 140}}, {"ring_middle", {512, 220}}, {"ring_inner", {512, 300}}};
 
