@@ -26,6 +26,9 @@ local kLoft = {
 local kOilCanKey = "OilCan"
 local kOilCanTaken = "taken"
 local kOilCanUsed = "used"
+-- A lens once set stays set, even when the game is left before the loft is won.
+local kLensKey = "Lens"
+local kLensSet = "set"
 local kGearTurnSeconds = 6
 local kAngleChannel = 3
 local kLoop = 4
@@ -77,6 +80,9 @@ function Loft:OnLoaded()
     elseif oilCan == kOilCanUsed then
         self:TurnGear()
     end
+    if self:LoadValue(kLensKey) == kLensSet then
+        self:LightUp()
+    end
 end
 
 function Loft:OnPropClicked(object)
@@ -111,7 +117,9 @@ function Loft:OnToolApply(tool, object)
 end
 
 function Loft:OnTasksDone()
-    if self:OilCan() == kOilCanUsed then
+    if self:LoadValue(kLensKey) == kLensSet then
+        return
+    elseif self:OilCan() == kOilCanUsed then
         self:StartLens()
     else
         self:Say("LOFT_GEAR_RUSTED")
@@ -136,6 +144,7 @@ function Loft:StartLens()
     self.panel:SetMode(Panel.kMiniGame)
     self:Say("LENS_GOAL", kLensGoalY)
     Lens.Start(function()
+        self:SaveValue(kLensKey, kLensSet)
         self:LightUp()
     end)
 end
@@ -146,12 +155,14 @@ end
 
 -- The lens is set: the Great Lantern burns, and its light fills the loft.
 function Loft:LightUp()
-    self.panel:SetMode(Panel.kHiddenObjects)
-    -- The hint is ready at once; the first call fills its amber glass as a finished recharge would.
-    self.panel:SetDelayTimer(kAlmostReady)
-    self.panel:SetDelayTimer(0)
-    local cornice = self.panel:GetObject("cornice"):GetAnimation()
-    cornice:SetHotSpot(cornice:GetHotX(), cornice:GetHotY() - kCorniceClimb)
+    if self.panel:IsInMiniGame() then
+        self.panel:SetMode(Panel.kHiddenObjects)
+        -- The hint is ready at once; the first call fills its amber glass as a finished recharge would.
+        self.panel:SetDelayTimer(kAlmostReady)
+        self.panel:SetDelayTimer(0)
+        local cornice = self.panel:GetObject("cornice"):GetAnimation()
+        cornice:SetHotSpot(cornice:GetHotX(), cornice:GetHotY() - kCorniceClimb)
+    end
     play_field:DeleteObject("gear")
     self.background:SetAnimation(CreateAnimationByTextureName(self.folder .. "background_lit.jpg"))
     self:Complete(kLitPause)
