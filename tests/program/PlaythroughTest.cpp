@@ -95,11 +95,20 @@ std::map<std::string, Spot> ReadLayout(const std::string& scene) {
     return layout;
 }
 
+/// The programs to play: this build's, and the release build's when the build names it.
+std::vector<std::string> Programs() {
+    std::vector<std::string> programs{PROGRAM_FILE};
+    if (const std::string release = RELEASE_PROGRAM_FILE; !release.empty()) {
+        programs.push_back(release);
+    }
+    return programs;
+}
+
 /// Plays the real game from its first start to the ending, as a player would, with a quit in each scene.
-class PlaythroughTest : public testing::Test, public Testing::Sandbox {
+class PlaythroughTest : public testing::TestWithParam<std::string>, public Testing::Sandbox {
 protected:
     PlaythroughTest() : desktop(*this, kScreenWidth, kScreenHeight) {
-        std::filesystem::copy_file(PROGRAM_FILE, ProgramFolder() / "lanternfold");
+        std::filesystem::copy_file(GetParam(), ProgramFolder() / "lanternfold");
         std::filesystem::copy_file(Testing::SourceFolder() / "app.ini", ProgramFolder() / "app.ini");
         std::filesystem::create_directory_symlink(Testing::SourceFolder() / "data", ProgramFolder() / "data");
     }
@@ -211,7 +220,7 @@ protected:
     std::optional<Testing::Process> program;
 };
 
-TEST_F(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
+TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     const std::vector<std::string> workshop = Objects("workshop");
     const std::vector<std::string> firstHalf(workshop.begin(), workshop.begin() + workshop.size() / 2);
     const std::vector<std::string> secondHalf(workshop.begin() + workshop.size() / 2, workshop.end());
@@ -280,5 +289,10 @@ TEST_F(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
     EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, PlaythroughTest, testing::ValuesIn(Programs()),
+                         [](const testing::TestParamInfo<std::string>& program) {
+                             return program.param == PROGRAM_FILE ? "ThisBuild" : "Release";
+                         });
 
 }  // namespace
