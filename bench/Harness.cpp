@@ -86,6 +86,12 @@ uniform sampler2D picture;
 void main() { colour = texture(picture, texel) * tint; }
 )";
 
+void DescribeAttribute(GLuint attribute, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+    glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(hgeVertex), reinterpret_cast<void*>(offset));
+}
+
 }  // namespace
 
 std::filesystem::path PrepareFolder() {
@@ -93,7 +99,7 @@ std::filesystem::path PrepareFolder() {
     if (!mkdtemp(pattern.data())) {
         throw std::runtime_error("no temporary folder");
     }
-    const std::filesystem::path root = pattern;
+    std::filesystem::path root = pattern;
     for (const auto& [variable, folder] : {std::pair{"HOME", ""},
                                            {"XDG_DATA_HOME", "share"},
                                            {"XDG_CONFIG_HOME", "config"},
@@ -167,14 +173,9 @@ BareQuads::BareQuads() {
     glGenBuffers(1, &m_vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, kBatch * 4 * sizeof(hgeVertex), nullptr, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(hgeVertex), reinterpret_cast<void*>(offsetof(hgeVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(hgeVertex),
-                          reinterpret_cast<void*>(offsetof(hgeVertex, col)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(hgeVertex),
-                          reinterpret_cast<void*>(offsetof(hgeVertex, tx)));
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(hgeVertex, x));
+    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(hgeVertex, col));
+    DescribeAttribute(2, 2, GL_FLOAT, offsetof(hgeVertex, tx));
 
     std::vector<GLushort> indices;
     for (int quad = 0; quad < kBatch; ++quad) {

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace Bench {
 namespace {
 
@@ -87,7 +85,7 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 /// A copy of the program beside a data folder of its own, as a player would have it.
 fs::path PrepareProgram(const std::string& name, const std::string& gameInit, bool withGameData) {
-    const fs::path folder = Root() / name;
+    fs::path folder = Root() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::copy_file(PROGRAM_FILE, folder / "lanternfold");
@@ -121,6 +119,7 @@ Finished RunProgram(const fs::path& program, const fs::path& output) {
         environment.emplace_back("SDL_VIDEODRIVER=offscreen");
     }
     std::vector<char*> variables;
+    variables.reserve(environment.size() + 1);
     for (std::string& variable : environment) {
         variables.push_back(variable.data());
     }

@@ -19,7 +19,8 @@ float Comparable(float value) {
 /// Visits the entities that stand in the list when the walk begins, and still do when their turn comes.
 template <class Visit>
 void ForEach(const std::vector<CEntity*>& slots, Visit visit) {
-    for (size_t i = 0, count = slots.size(); i < count; ++i) {
+    // By index, and only as far as the first count: a visit may add entities and move the list's storage.
+    for (size_t i = 0, count = slots.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (CEntity* entity = slots[i]) {
             visit(entity);
         }

@@ -274,7 +274,8 @@ CElement* CApplication::HitTest(CTreeRoot<CElement>* root, float x, float y) {
     CTreeRoot<CElement>& tree = root ? *root : *this;
     tree.SortChildren();
     const Children children = tree.GetChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    // The topmost first. Not std::views::reverse, which the checker's compiler cannot read in this library.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {  // NOLINT(modernize-loop-convert)
         if (CElement* descendant = HitTest(child->Get(), x, y)) {
             return descendant;
         }
