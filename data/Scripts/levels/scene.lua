@@ -25,6 +25,9 @@ local kMessageFadeSeconds = 1
 local kMessageFont = "data/Font/main.fnt"
 local kMessageColor = "0xFFFFF1C9"
 local kMessageY = 40
+-- Above whatever the play field shows, a mini-game included.
+local kMessageLayer = 20
+local kMessageZ = 500
 local kCentred = 10
 local kOpacityChannel = 4
 
@@ -151,7 +154,8 @@ function Scene:Say(key, y)
     end
     local message = CreateTextEntity(kMessageFont, key)
     message:AttachTo(self.level)
-    message:SetLayer(20)
+    message:SetLayer(kMessageLayer)
+    message:SetZ(kMessageZ)
     message:SetXY(512, y or kMessageY)
     message:SetTextAlignment(kCentred)
     message:SetColor(kMessageColor)
