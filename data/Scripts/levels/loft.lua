@@ -2,7 +2,8 @@
 -- Once both are done the Great Lantern lights the loft, and the game goes on to its ending.
 --
 -- The oil can is a tool: a click puts it into the inventory, from where the player takes it up and uses it
--- on the gear. Where it is and whether the gear turns are kept under "loftOilCan".
+-- on the gear. Where it is and whether the gear turns are kept under "loftOilCan", and a set lens under
+-- "loftLens".
 
 local kLoft = {
     name = "loft",
