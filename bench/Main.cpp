@@ -51,12 +51,12 @@ const std::vector<Bench::Ratio> kRatios = {
      {"MovieFrame/Decode/real_time", "MovieFrame/Upload/real_time"},
      1.5},
     {"start to first frame, with a minimal data folder",
-     "Start/Game/iterations:10/real_time",
-     {"Start/OneQuad/iterations:10/real_time"},
+     "Start/Game/iterations:10/manual_time",
+     {"Start/OneQuad/iterations:10/manual_time"},
      1.2},
     {"peak memory of that start",
-     "Start/Game/iterations:10/real_time/PeakKB",
-     {"Start/OneQuad/iterations:10/real_time/PeakKB"},
+     "Start/Game/iterations:10/manual_time/PeakKB",
+     {"Start/OneQuad/iterations:10/manual_time/PeakKB"},
      1.2},
 };
 

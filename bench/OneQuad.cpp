@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -61,6 +62,8 @@ int main() {
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     SDL_GL_SwapWindow(window);
     glFinish();
+    std::puts("first frame");
+    std::fflush(stdout);
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr int kLevelRounds = 200;
 constexpr int kSettledRound = 10;
+constexpr const char* kTimeProgram = "/usr/bin/time";
 
 /// The idle callbacks that the game expects of its scripts.
 constexpr const char* kIdleCallbacks = R"(
@@ -30,8 +32,19 @@ for name in string.gmatch("RegisterConsoleCommands PreloadSounds AppFocusLost Ap
 end
 )";
 
-/// Ends the program in its first update after the first frame.
-constexpr const char* kEndAtOnce = "function StartApplication() GTimerDoString('APP:Exit()', 0.001) end\n";
+/// Says so in the first update after the first frame, and ends the program. An action added during a timer's pass
+/// first runs in the next pass.
+constexpr const char* kEndAfterFirstFrame = R"lua(
+function SayFirstFrame()
+    print("first frame")
+    io.stdout:flush()
+    APP:Exit()
+end
+function StartApplication() GTimerDoString("GTimerDoString('SayFirstFrame()', 0.001)", 0.001) end
+)lua";
+
+/// What both programs print once their first frame is drawn.
+constexpr const char* kFirstFrame = "first frame";
 
 /// Plays the game's levels in turn, ends each, and prints the resident memory after each end. Follows the game's own
 /// scripts and the settings `rounds` and `step`.
@@ -104,7 +117,23 @@ fs::path PrepareProgram(const std::string& name, const std::string& gameInit, bo
 struct Finished {
     int status = -1;
     long peakKilobytes = 0;
+    /// From the start until the program printed kFirstFrame; 0 if it never did.
+    double firstFrameSeconds = 0;
 };
+
+/// Waits for the program's output to end, and notes when the line of its first frame came. All of it goes to the file.
+void ReadOutput(int pipe, std::chrono::steady_clock::time_point start, const fs::path& output, Finished& finished) {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = read(pipe, buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<size_t>(count));
+        if (finished.firstFrameSeconds == 0 && text.find(kFirstFrame) != std::string::npos) {
+            finished.firstFrameSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    std::ofstream(output, std::ios::binary) << text;
+}
 
 /// Runs the program to its end in a home of its own, its output into the file.
 Finished RunProgram(const fs::path& program, const fs::path& output) {
@@ -125,19 +154,31 @@ Finished RunProgram(const fs::path& program, const fs::path& output) {
     }
     variables.push_back(nullptr);
 
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0) {
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    // A child spawned from this large process would count its memory as the child's own peak, so `time`, which is
+    // small, starts the program and reports its peak.
+    const fs::path peakFile = output.parent_path() / "peak.txt";
+    std::string timer = kTimeProgram, format = "-f", percentM = "%M", to = "-o", peak = peakFile.string();
     std::string file = program.string();
-    char* arguments[] = {file.data(), nullptr};
+    char* arguments[] = {timer.data(), format.data(), percentM.data(), to.data(), peak.data(), file.data(), nullptr};
     pid_t child = 0;
     Finished finished;
-    if (posix_spawn(&child, file.c_str(), &actions, nullptr, arguments, variables.data()) == 0) {
-        rusage usage{};
-        wait4(child, &finished.status, 0, &usage);
-        finished.peakKilobytes = usage.ru_maxrss;
-    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool spawned = posix_spawn(&child, timer.c_str(), &actions, nullptr, arguments, variables.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    if (spawned) {
+        ReadOutput(pipe[0], start, output, finished);
+        waitpid(child, &finished.status, 0);
+        std::ifstream(peakFile) >> finished.peakKilobytes;
+    }
+    close(pipe[0]);
     return finished;
 }
 
@@ -145,17 +186,18 @@ void Start(benchmark::State& state, const fs::path& program) {
     long peak = 0;
     for (auto _ : state) {
         const Finished finished = RunProgram(program, program.parent_path() / "output.txt");
-        if (finished.status != 0) {
+        if (finished.status != 0 || finished.firstFrameSeconds == 0) {
             state.SkipWithError("the program failed");
             break;
         }
+        state.SetIterationTime(finished.firstFrameSeconds);
         peak = std::max(peak, finished.peakKilobytes);
     }
     state.counters["PeakKB"] = static_cast<double>(peak);
 }
 
 void StartGame(benchmark::State& state) {
-    Start(state, PrepareProgram("game", std::string(kIdleCallbacks) + kEndAtOnce, false) / "lanternfold");
+    Start(state, PrepareProgram("game", std::string(kIdleCallbacks) + kEndAfterFirstFrame, false) / "lanternfold");
 }
 
 void StartOneQuad(benchmark::State& state) {
@@ -200,8 +242,8 @@ void LevelRounds(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StartGame)->Name("Start/Game")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(StartOneQuad)->Name("Start/OneQuad")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(StartGame)->Name("Start/Game")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(StartOneQuad)->Name("Start/OneQuad")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(LevelRounds)->Name("LevelRounds")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace Bench
