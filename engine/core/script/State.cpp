@@ -1,5 +1,7 @@
 #include "engine/core/script/State.h"
 
+#include <cstdint>
+#include <limits>
 #include <new>
 
 #include "engine/core/base/Text.h"
@@ -37,6 +39,32 @@ std::string ErrorText(lua_State* lua) {
     }
 }
 
+int ToIndex(lua_Number number) {
+    if (!(number > std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return number < std::numeric_limits<int>::max() ? static_cast<int>(number) : std::numeric_limits<int>::max();
+}
+
+/// Lua's own `unpack` takes a range such as (-2^31, 0) for a small one, as its compiler may assume that the count
+/// cannot overflow, and writes past the stack. This one counts in 64 bits and otherwise does the same.
+int Unpack(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    const int first = ToIndex(luaL_optnumber(lua, 2, 1));
+    const int last = lua_isnoneornil(lua, 3) ? static_cast<int>(lua_objlen(lua, 1)) : ToIndex(luaL_checknumber(lua, 3));
+    if (first > last) {
+        return 0;
+    }
+    const std::int64_t count = std::int64_t{last} - first + 1;
+    if (count > std::numeric_limits<int>::max() || !lua_checkstack(lua, static_cast<int>(count))) {
+        return luaL_error(lua, "too many results to unpack");
+    }
+    for (std::int64_t index = first; index <= last; ++index) {
+        lua_rawgeti(lua, 1, static_cast<int>(index));
+    }
+    return static_cast<int>(count);
+}
+
 }  // namespace
 
 State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
@@ -46,6 +74,7 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
     // The standard allocator ignores its user data, which makes that a place that no script can reach.
     lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
     luaL_openlibs(m_lua);
+    lua_register(m_lua, "unpack", &Unpack);
 
     lua_newtable(m_lua);
     lua_newtable(m_lua);

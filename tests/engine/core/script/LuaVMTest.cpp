@@ -63,6 +63,17 @@ TEST_F(LuaVMTest, AQueuedEntryRunsOnceAtTheNextUse) {
     EXPECT_EQ(Eval("Runs"), "1");
 }
 
+TEST_F(LuaVMTest, UnpackRefusesARangeThatOverflowsAndOtherwiseWorksAsLuasOwn) {
+    EXPECT_EQ(Eval("unpack({1, 2, 3})"), "1 2 3");
+    EXPECT_EQ(Eval("unpack({1, 2, 3}, 2)"), "2 3");
+    EXPECT_EQ(Eval("unpack({1, 2, 3}, 2.9, 4)"), "2 3 nil");
+    EXPECT_EQ(Eval("select('#', unpack({1, 2, 3}, 3, 1))"), "0");
+    for (const char* range : {"-2^31", "-2^31, 0", "1-2^31, 2", "1, 2^31", "-1e308, 1e308", "0/0, 5"}) {
+        EXPECT_THAT(ErrorOf(std::string("unpack({}, ") + range + ")"), HasSubstr("too many results to unpack"))
+            << range;
+    }
+}
+
 TEST_F(LuaVMTest, AValueMayOutliveTheState) {
     const Script::Object object = CallScriptFunction("tostring", 5);
     EXPECT_EQ(object.AsString(), "5");
