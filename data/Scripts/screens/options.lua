@@ -19,14 +19,19 @@ local function Label(screen, key, row)
     UI.Text(screen, key, kLabelX, kFirstRowY + row * kRowStep, {font = "large", align = UI.kAlignLeft, z = 2})
 end
 
+-- Centres a control on its row, in the column of the controls, and makes that its clickable rectangle.
+local function Place(control, screen, row, width, height)
+    local left, top = kControlX - width / 2, kFirstRowY + row * kRowStep - height / 2
+    control:AttachTo(screen)
+    control:SetZ(2)
+    control:SetXY(left, top)
+    control:SetRect(left, top, width, height)
+    return control
+end
+
 -- A continuous slider acts while it is dragged, the other once it is let go.
 local function Slider(screen, row, value, continuous, onChange)
-    local slider = CreateSlider()
-    local y = kFirstRowY + row * kRowStep
-    slider:AttachTo(screen)
-    slider:SetZ(2)
-    slider:SetXY(kControlX - kSliderWidth / 2, y - kSliderHeight / 2)
-    slider:SetRect(kControlX - kSliderWidth / 2, y - kSliderHeight / 2, kSliderWidth, kSliderHeight)
+    local slider = Place(CreateSlider(), screen, row, kSliderWidth, kSliderHeight)
     slider:SetBackgroundTexture("data/Interface/slider_bar.png")
     slider:SetKnobTexture("data/Interface/slider_knob.png")
     slider:SetKnobSize(kKnobSize)
@@ -39,12 +44,7 @@ local function Slider(screen, row, value, continuous, onChange)
 end
 
 local function CheckBox(screen, row, checked, onChange)
-    local box = CreateCheckBox()
-    local y = kFirstRowY + row * kRowStep
-    box:AttachTo(screen)
-    box:SetZ(2)
-    box:SetXY(kControlX - kCheckSize / 2, y - kCheckSize / 2)
-    box:SetRect(kControlX - kCheckSize / 2, y - kCheckSize / 2, kCheckSize, kCheckSize)
+    local box = Place(CreateCheckBox(), screen, row, kCheckSize, kCheckSize)
     box:SetOnTexture("data/Interface/check_on.png")
     box:SetOffTexture("data/Interface/check_off.png")
     box:SetState(checked and 1 or 0)
