@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Boost REQUIRED)
 
 # Only the platform layer includes these.
-pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 SDL2_image epoxy sndfile libzip)
+pkg_check_modules(BackEnds REQUIRED IMPORTED_TARGET sdl2 SDL2_image x11 epoxy sndfile libzip)
 # The pkg-config files of these two name folders that do not exist.
 find_library(SQUISH squish REQUIRED)
 find_library(SIMPLEINI simpleini REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include "tests/support/LogFile.h"
 #include "tests/support/TestGame.h"
@@ -56,6 +57,23 @@ protected:
         desktop->Xdotool({"search", "--sync", "--onlyvisible", "--name", kTitle, "windowactivate", "--sync"});
     }
 
+    void SwitchTo(int windowWidth) {
+        desktop->Xdotool({"key", "alt+Return"});
+        ASSERT_TRUE(Testing::WaitUntil([&] { return desktop->WindowSize(kTitle).width == windowWidth; }));
+    }
+
+    /// Where the window stands once it has stopped moving.
+    Platform::Pixel SettledPlace() {
+        using namespace std::chrono_literals;
+        std::optional<Platform::Pixel> last;
+        Testing::WaitUntil([&] {
+            std::this_thread::sleep_for(300ms);
+            const Platform::Pixel place = desktop->WindowPlace(kTitle);
+            return std::exchange(last, place) == place;
+        });
+        return *last;
+    }
+
     void ExpectCleanEnd(const std::string& windowed) {
         EXPECT_EQ(program->Wait(), 0) << program->Output();
         EXPECT_THAT(Read(UserFolder() / "app.ini"), HasSubstr("Windowed=" + windowed));
@@ -106,6 +124,19 @@ TEST_F(ProgramTest, EndsByTheCloseButtonAndRemembersTheWindow) {
     });
     ExpectCleanEnd("1");
     EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("<Fullscreen>0<"));
+}
+
+TEST_F(ProgramTest, AWindowComesBackToItsPlace) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(GameApp::kScreenWidth));
+    const Platform::Pixel place = SettledPlace();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_NO_FATAL_FAILURE(SwitchTo(1280));
+        ASSERT_NO_FATAL_FAILURE(SwitchTo(GameApp::kScreenWidth));
+        EXPECT_EQ(SettledPlace(), place) << "round " << round;
+    }
+    desktop->Xdotool({"key", "alt+F4"});
+    ExpectCleanEnd("1");
 }
 
 TEST_F(ProgramTest, AFailedStartRunsNoScript) {

@@ -61,16 +61,31 @@ void VirtualDesktop::Click(int x, int y) const {
     Xdotool({"click", "1"});
 }
 
+Platform::Pixel VirtualDesktop::MouseLocation() const {
+    Platform::Pixel location;
+    std::sscanf(Xdotool({"getmouselocation", "--shell"}).c_str(), "X=%d Y=%d", &location.x, &location.y);
+    return location;
+}
+
 void VirtualDesktop::MoveMouseInWindow(const std::string& title, int x, int y) const {
     Xdotool({"search", "--onlyvisible", "--name", title, "mousemove", "--window", "%1", std::to_string(x),
              std::to_string(y)});
 }
 
 Platform::ScreenSize VirtualDesktop::WindowSize(const std::string& title) const {
-    const std::string found = Xdotool({"search", "--onlyvisible", "--name", title, "getwindowgeometry", "--shell"});
     Platform::ScreenSize size;
-    std::sscanf(found.c_str(), "WINDOW=%*d X=%*d Y=%*d WIDTH=%d HEIGHT=%d", &size.width, &size.height);
+    std::sscanf(WindowGeometry(title).c_str(), "WINDOW=%*d X=%*d Y=%*d WIDTH=%d HEIGHT=%d", &size.width, &size.height);
     return size;
+}
+
+Platform::Pixel VirtualDesktop::WindowPlace(const std::string& title) const {
+    Platform::Pixel place;
+    std::sscanf(WindowGeometry(title).c_str(), "WINDOW=%*d X=%d Y=%d", &place.x, &place.y);
+    return place;
+}
+
+std::string VirtualDesktop::WindowGeometry(const std::string& title) const {
+    return Xdotool({"search", "--onlyvisible", "--name", title, "getwindowgeometry", "--shell"});
 }
 
 void VirtualDesktop::StartServer(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/desktop/Desktop.h"
+#include "engine/platform/system/Viewport.h"
 #include "tests/support/Process.h"
 #include "tests/support/Sandbox.h"
 
@@ -19,16 +20,20 @@ public:
     /// In the desktop's pixels.
     void MoveMouse(int x, int y) const;
     void Click(int x, int y) const;
+    Platform::Pixel MouseLocation() const;
 
     // These take the visible window whose title matches the pattern, without its frame.
     void MoveMouseInWindow(const std::string& title, int x, int y) const;
     /// 0 by 0 when there is none.
     Platform::ScreenSize WindowSize(const std::string& title) const;
+    /// A corner that moves with the window; with a frame, xdotool counts the frame's offset into it twice.
+    Platform::Pixel WindowPlace(const std::string& title) const;
 
     /// The screen as it is shown, an XWD file that the server keeps up to date.
     std::filesystem::path FramebufferFile() const { return m_folder / "Xvfb_screen0"; }
 
 private:
+    std::string WindowGeometry(const std::string& title) const;
     void StartServer(int width, int height);
     void StartOpenbox();
 

@@ -10,6 +10,7 @@
 #include "engine/platform/CodePage.h"
 #include "engine/platform/desktop/Desktop.h"
 #include "engine/platform/system/BuiltInImages.h"
+#include "engine/platform/system/SdlPointer.h"
 
 namespace Platform {
 namespace {
@@ -18,6 +19,8 @@ constexpr int kGlMajor = 3, kGlMinor = 3;
 constexpr int kChannelBits = 8;
 constexpr int kDepthBits = 16;
 constexpr int kLongestWaitMilliseconds = 100;
+/// A window manager takes a move or two to put its frame back round a window that leaves full screen.
+constexpr int kMovesToReturn = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -26,6 +29,11 @@ Surface SurfaceOf(BuiltInImage& image) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), BuiltInImage::kSize, BuiltInImage::kSize, 0,
                                                BuiltInImage::kSize * sizeof(Color), SDL_PIXELFORMAT_ARGB8888),
             &SDL_FreeSurface};
+}
+
+bool ChangesGeometry(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
 SDL_Cursor* CreateCursor(hgeSystemCursor cursor) {
@@ -83,8 +91,14 @@ void SdlWindow::Close() {
 }
 
 void SdlWindow::Pump() {
+    bool changedGeometry = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         m_messages.Add(event, GetViewport());
+        changedGeometry = changedGeometry || ChangesGeometry(event);
+    }
+    if (changedGeometry) {
+        KeepReturning();
+        FollowPointer();
     }
 }
 
@@ -92,20 +106,37 @@ void SdlWindow::WaitForMessage() {
     SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
 }
 
-/// The size and place are set by hand as well, since only a window manager would act on the full-screen request.
 void SdlWindow::SetWindowed(bool windowed) {
+    const Pixel pointer = QueryPointer(m_window).onDesktop;
     if (windowed) {
-        SDL_SetWindowFullscreen(m_window, 0);
-        SDL_SetWindowSize(m_window, m_screenWidth, m_screenHeight);
-        SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
-        return;
+        LeaveFullScreen();
+    } else {
+        EnterFullScreen();
     }
-    SDL_GetWindowPosition(m_window, &m_windowedPosition.x, &m_windowedPosition.y);
+    // SDL sets the pointer to its old place within the window, which has just moved or grown beneath it.
+    if (QueryPointer(m_window).onDesktop != pointer) {
+        SDL_WarpMouseGlobal(pointer.x, pointer.y);
+    }
+}
+
+/// The size and place are set by hand as well, since only a window manager would act on the full-screen request.
+void SdlWindow::EnterFullScreen() {
+    // A window still on its way back has not reached the place to remember.
+    if (std::exchange(m_returnMovesLeft, 0) == 0) {
+        SDL_GetWindowPosition(m_window, &m_windowedPosition.x, &m_windowedPosition.y);
+    }
     if (SDL_Rect desktop; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &desktop) == 0) {
         SDL_SetWindowPosition(m_window, desktop.x, desktop.y);
         SDL_SetWindowSize(m_window, desktop.w, desktop.h);
     }
     SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::LeaveFullScreen() {
+    SDL_SetWindowFullscreen(m_window, 0);
+    SDL_SetWindowSize(m_window, m_screenWidth, m_screenHeight);
+    SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
+    m_returnMovesLeft = kMovesToReturn;
 }
 
 void SdlWindow::Minimize() {
@@ -151,6 +182,38 @@ Viewport SdlWindow::GetViewport() const {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(m_window);
+}
+
+/// A move is placed by the frame's size as the window manager last gave it, and a window in full screen has no
+/// frame: the first move back may land the frame, not the client area, on the place. Once the frame is back, moving
+/// again puts the client area there.
+void SdlWindow::KeepReturning() {
+    if (m_returnMovesLeft == 0) {
+        return;
+    }
+    Pixel position;
+    SDL_GetWindowPosition(m_window, &position.x, &position.y);
+    if (position == m_windowedPosition) {
+        m_returnMovesLeft = 0;
+        return;
+    }
+    --m_returnMovesLeft;
+    SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
+}
+
+/// The desktop tells of a pointer that moves, not of a window that moves or grows under it; and what SDL sends
+/// about then is where the pointer was in the window as it stood before.
+void SdlWindow::FollowPointer() {
+    const Pixel pointer = QueryPointer(m_window).inWindow;
+    const Viewport viewport = GetViewport();
+    if (pointer.x < 0 || pointer.x >= viewport.windowWidth || pointer.y < 0 || pointer.y >= viewport.windowHeight) {
+        return;
+    }
+    SDL_Event move{.motion = {}};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = pointer.x;
+    move.motion.y = pointer.y;
+    m_messages.Add(move, viewport);
 }
 
 bool SdlWindow::Create(const WindowSettings& settings) {

@@ -41,12 +41,18 @@ public:
 private:
     bool Create(const WindowSettings& settings);
     void PaintBlack();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    void KeepReturning();
+    void FollowPointer();
 
     bool m_usesVideo = false;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     int m_screenWidth = 0, m_screenHeight = 0;
+    /// The client area's corner, where a window that leaves full screen goes back to.
     Pixel m_windowedPosition;
+    int m_returnMovesLeft = 0;
     std::map<hgeSystemCursor, SDL_Cursor*> m_cursors;
     SdlMessageQueue m_messages;
 };

@@ -56,6 +56,18 @@ protected:
         EXPECT_TRUE(hge->Input_IsMouseOver());
     }
 
+    /// The game's mouse may be a frame behind the desktop, but must then stay where the pointer is.
+    bool SeesMouseSettleOn(Pixel expected) {
+        const auto isThere = [&] {
+            float x = 0, y = 0;
+            hge->Input_GetMousePos(&x, &y);
+            return x == expected.x && y == expected.y;
+        };
+        constexpr int kFramesToStay = 50;
+        int frames = 0;
+        return RunUntil([&] { return isThere() && ++frames == kFramesToStay; }) && isThere();
+    }
+
     Platform::Color DrawAndReadWindow(int x, int y) {
         Platform::Color color = 0;
         hge->Gfx_BeginScene();
@@ -115,6 +127,27 @@ TEST_P(WindowModeTest, StartsInFullScreenAndLeavesIt) {
     desktop->Xdotool({"key", "alt+Return"});
     ASSERT_TRUE(RunUntilSizeIs(1024, 768));
     ExpectClickLandsOn({5, 760}, [&] { desktop->MoveMouseInWindow(kTitle, 5, 760); });
+}
+
+TEST_P(WindowModeTest, TheGamesMouseStaysUnderThePointerThroughSwitches) {
+    ASSERT_NO_FATAL_FAILURE(Open(1920, 1080, GetParam(), true));
+    desktop->MoveMouseInWindow(kTitle, 100, 200);
+    ASSERT_TRUE(SeesMouseSettleOn({100, 200}));
+    const Pixel pointer = desktop->MouseLocation();
+    const Pixel corner = {pointer.x - 100, pointer.y - 200};
+    const Platform::Viewport fullScreen{1024, 768, 1920, 1080};
+
+    desktop->Xdotool({"key", "alt+Return"});
+    ASSERT_TRUE(RunUntilSizeIs(1920, 1080));
+    EXPECT_TRUE(SeesMouseSettleOn(fullScreen.ToScreen(pointer)));
+    EXPECT_EQ(desktop->MouseLocation(), pointer);
+
+    desktop->MoveMouse(corner.x + 900, corner.y + 600);
+    ASSERT_TRUE(SeesMouseSettleOn(fullScreen.ToScreen({corner.x + 900, corner.y + 600})));
+    desktop->Xdotool({"key", "alt+Return"});
+    ASSERT_TRUE(RunUntilSizeIs(1024, 768));
+    EXPECT_TRUE(SeesMouseSettleOn({900, 600}));
+    EXPECT_EQ(desktop->MouseLocation(), (Pixel{corner.x + 900, corner.y + 600}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowModeTest, testing::Values(WindowManager::Openbox, WindowManager::None),
