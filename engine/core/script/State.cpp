@@ -32,7 +32,7 @@ std::string ErrorText(lua_State* lua) {
         case LUA_TSTRING:
             return {lua_tostring(lua, -1), lua_objlen(lua, -1)};
         case LUA_TNUMBER: {
-            // Lua's own conversion of a number, which would allocate.
+            // As Lua writes a number, but without the allocation that its own conversion makes.
             char text[LUAI_MAXNUMBER2STR];
             std::snprintf(text, sizeof text, LUA_NUMBER_FMT, lua_tonumber(lua, -1));
             return text;

@@ -175,14 +175,14 @@ bool CLevelScreen::WasFoundAlready(const std::string& objectName) const {
 
 void CLevelScreen::OnObjectFound(CGameObject& object) {
     const std::string name = object.GetName();
-    CTask* found = GetTask(name);
-    if (!found || !found->HasObject(name)) {
-        Log::Instance().Warning((found ? "Object was found already: " : "Object belongs to no task: ") + name);
+    if (!IsTaskObject(name) || WasFoundAlready(name)) {
+        Log::Instance().Warning((IsTaskObject(name) ? "Object was found already: " : "Object belongs to no task: ") +
+                                name);
         // The play field lets go of it all the same, so it ends with the level.
         object.TieTo(*this);
         return;
     }
-    CTask& task = *found;
+    CTask& task = *GetTask(name);
     task.OnObjectFound(name);
 
     RaiseAbovePanel(object);
