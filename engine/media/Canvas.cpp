@@ -12,6 +12,11 @@ Canvas::Canvas(HTEXTURE texture)
     m_sprite.SetHotSpot(m_sprite.GetWidth() / 2, m_sprite.GetHeight() / 2);
 }
 
+void Canvas::ShowTopLeft(int width, int height) {
+    m_sprite.SetTextureRect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    m_sprite.SetHotSpot(m_sprite.GetWidth() / 2, m_sprite.GetHeight() / 2);
+}
+
 const hgeSprite& Canvas::SpriteAtOpacity(float opacity) {
     m_sprite.SetColor(Platform::Faded(Platform::kWhite, opacity));
     return m_sprite;

@@ -6,7 +6,8 @@
 
 namespace QuorFramework {
 
-/// A texture to write pictures into, and the sprite that shows all of it about its centre. It starts transparent.
+/// A texture to write pictures into, and the sprite that shows it about its centre (all of it unless told). It starts
+/// transparent.
 class Canvas {
 public:
     /// Null when no texture of that size can be made.
@@ -33,6 +34,8 @@ public:
         return true;
     }
 
+    /// The sprite shows only that much of the texture, about the part's own centre.
+    void ShowTopLeft(int width, int height);
     const hgeSprite& SpriteAtOpacity(float opacity);
 
 private:

@@ -42,10 +42,8 @@ void CParticleSystemEntity::Render() {
     if (!m_system) {
         return;
     }
-    // The screen position is scaled once more. Content is placed to suit.
     const Placement placement = GetScrPlacement();
-    const float scale = GetScrScale();
-    m_system->MoveTo(scale * placement.x, scale * placement.y);
+    m_system->MoveTo(placement.x, placement.y);
 
     m_clipper.ApplyClipping();
     m_system->Render();

@@ -1,6 +1,7 @@
 #include "engine/widgets/ListboxEntity.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/app/Engine.h"
 #include "engine/platform/resources/hgeFont.h"
@@ -74,7 +75,8 @@ void CListboxEntity::SetSelectedIndex(int index) {
 }
 
 void CListboxEntity::OnLeftButton(bool down) {
-    SetSelectedIndex(Platform::ToInt((GetEngine()->GetMouse().y - GetRect().y) / m_itemHeight));
+    // Downwards, so that a release above the top row names no row.
+    SetSelectedIndex(Platform::ToInt(std::floor((GetEngine()->GetMouse().y - GetRect().y) / m_itemHeight)));
     if (down && m_listener) {
         // A copy, as the listener may rename the list.
         m_listener->OnListboxSelect(std::string(GetName()), "11111");

@@ -15,8 +15,10 @@ void CSlider::SetKnobTexture(const std::string& name) {
 
 void CSlider::Update(float dt) {
     if (m_dragValue) {
+        const float offset = GetMousePosition().x - GetTrackStart();
         const float length = GetTrackLength();
-        m_dragValue = length > 0 ? Platform::Clamp((GetMousePosition().x - GetTrackStart()) / length, 0, 1) : 0;
+        // A knob wider than the slider runs backwards; one as wide has only the two ends.
+        m_dragValue = length != 0 ? Platform::Clamp(offset / length, 0, 1) : (offset > 0 ? 1 : 0);
         if (m_continuous) {
             FireAction();
         }

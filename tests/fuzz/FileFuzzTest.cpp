@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FileFuzz,
 /// Files that start-up reads from the per-user folder, taken from a game that saved them.
 class SavedFileFuzz : public TestGame, public testing::WithParamInterface<std::tuple<const char*, unsigned>> {};
 
-TEST_P(SavedFileFuzz, ADamagedFileGivesALogLineAtWorst) {
+TEST_P(SavedFileFuzz, ThePlayerComesBackWholeOrTheDamagedFileIsSetAsideAndNamed) {
     const auto& [file, seed] = GetParam();
     StartGame();
     Lua("GM:AddPlayer('Ann') GM:SetCurrPlayer('Ann', true) "
@@ -206,6 +206,13 @@ TEST_P(SavedFileFuzz, ADamagedFileGivesALogLineAtWorst) {
     Write(path, Mutate(sample, seed));
 
     StartGame();
+    const std::string found = Eval(
+        "(function() local player = GM:GetCurrPlayer() "
+        "local found = player and player.m_gameState:GetState('found') return found and found:Get(0) end)()");
+    if (found != "key") {
+        EXPECT_NE(Eval("GM.last_players_load_result_"), "") << found;
+        EXPECT_TRUE(std::filesystem::exists(path.string() + ".corrupt")) << found;
+    }
     Run(kFramesAfterUse * 0.02F);
     Quit();
     TakeScriptErrors();

@@ -1,10 +1,9 @@
 #include "engine/core/script/State.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <new>
-
-#include "engine/core/base/Text.h"
 
 namespace Script {
 namespace {
@@ -32,8 +31,12 @@ std::string ErrorText(lua_State* lua) {
     switch (lua_type(lua, -1)) {
         case LUA_TSTRING:
             return {lua_tostring(lua, -1), lua_objlen(lua, -1)};
-        case LUA_TNUMBER:
-            return Orvane::FloatToString(static_cast<float>(lua_tonumber(lua, -1)));
+        case LUA_TNUMBER: {
+            // As Lua writes a number, but without the allocation that its own conversion makes.
+            char text[LUAI_MAXNUMBER2STR];
+            std::snprintf(text, sizeof text, LUA_NUMBER_FMT, lua_tonumber(lua, -1));
+            return text;
+        }
         default:
             return std::string("(the error is a ") + luaL_typename(lua, -1) + " value)";
     }

@@ -10,9 +10,7 @@ CMusicTrack::CMusicTrack(std::string name, const AudioManager& owner, std::share
 }
 
 void CMusicTrack::Play() {
-    if (!IsFading()) {
-        SetFadeLevel(kMaxFadeLevel);
-    } else if (IsIdle()) {
+    if (IsFading() && IsIdle()) {
         Stream().SetRepeat(true);
     }
     StartPlaying();

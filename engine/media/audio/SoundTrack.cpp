@@ -20,10 +20,14 @@ void CSoundTrack::Update(float dt) {
     if (IsPaused()) {
         return;
     }
-    if (!m_cyclic) {
-        StepFade(dt);
-    } else if (IsIdle()) {
-        StartPlaying();
+    if (StepFade(dt)) {
+        // A fade-out ends a cyclic sound as Stop does one that does not fade.
+        m_cyclic = false;
+        return;
+    }
+    if (m_cyclic && IsIdle()) {
+        // At its end it stands at its beginning, and goes on at the level that it has reached.
+        Stream().Play();
     }
     ApplyVolume();
 }

@@ -9,7 +9,7 @@ class CSoundTrack : public CTrack {
 public:
     using CTrack::CTrack;
 
-    /// A cyclic sound starts again whenever it has ended, and never fades.
+    /// A cyclic sound starts again whenever it has ended, until it is stopped or has faded out.
     void Play(bool cyclic);
     void Stop();
 

@@ -47,6 +47,8 @@ void CTrack::StartPlaying() {
         m_fade = Fade::In;
     }
     if (!m_fading) {
+        // Heard at once in full, even after a fade-out has left it silent.
+        m_fadeLevel = kMaxFadeLevel;
         ApplyVolume();
     } else if (IsIdle()) {
         m_fadeLevel = kMinFadeLevel;
@@ -64,9 +66,9 @@ void CTrack::StopPlaying() {
     }
 }
 
-void CTrack::StepFade(float dt) {
+bool CTrack::StepFade(float dt) {
     if (!m_fading || m_fade == Fade::None) {
-        return;
+        return false;
     }
     const float step = m_owner.GetFadeSpeed() * m_fadeRate * dt;
     SetFadeLevel(m_fadeLevel + (m_fade == Fade::In ? step : -step));
@@ -75,7 +77,9 @@ void CTrack::StepFade(float dt) {
     } else if (m_fade == Fade::Out && m_fadeLevel <= kMinFadeLevel) {
         m_fade = Fade::None;
         StopAndRewind();
+        return true;
     }
+    return false;
 }
 
 void CTrack::ApplyMasterVolume(float master) {

@@ -53,7 +53,8 @@ protected:
 
     void StartPlaying();
     void StopPlaying();
-    void StepFade(float dt);
+    /// True when a fade-out has just come to its end and stopped the stream.
+    bool StepFade(float dt);
     void ApplyMasterVolume(float master);
 
 private:

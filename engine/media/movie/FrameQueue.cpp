@@ -10,8 +10,8 @@ FrameQueue::FrameQueue(std::unique_ptr<TheoraReader> reader)
     Fill();
 }
 
-bool FrameQueue::HasFrameDueAt(float seconds) const {
-    return !IsEmpty() && static_cast<double>(m_taken) < m_reader->CountFramesIn(seconds);
+bool FrameQueue::IsDueAt(size_t frame, float seconds) const {
+    return static_cast<double>(frame) < m_reader->CountFramesIn(seconds);
 }
 
 const std::uint8_t* FrameQueue::Front() const {

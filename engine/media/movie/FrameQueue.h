@@ -19,7 +19,9 @@ public:
     bool IsEmpty() const { return m_taken == m_decoded; }
     bool HadFrames() const { return m_decoded > 0; }
     /// A frame is due once its own period has passed.
-    bool HasFrameDueAt(float seconds) const;
+    bool HasFrameDueAt(float seconds) const { return !IsEmpty() && IsDueAt(m_taken, seconds); }
+    /// When the last frame has been in view for its own period.
+    bool IsOverAt(float seconds) const { return IsEmpty() && IsDueAt(m_taken, seconds); }
 
     /// The planes of the oldest frame; null if it repeats the one before.
     const std::uint8_t* Front() const;
@@ -29,6 +31,7 @@ public:
 private:
     static constexpr size_t kLimit = 10;
 
+    bool IsDueAt(size_t frame, float seconds) const;
     std::span<std::uint8_t> PlanesOf(size_t frame) const;
     void Fill();
 

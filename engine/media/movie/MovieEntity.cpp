@@ -25,7 +25,6 @@ std::unique_ptr<FrameQueue> OpenFrames(const std::string& fileName) {
     return nullptr;
 }
 
-/// The picture stands at the top left of the texture, so this also settles where it is drawn.
 int TextureSide(int frameSide, int pictureOffset) {
     return frameSide + 2 * (pictureOffset % 2);
 }
@@ -79,6 +78,10 @@ void CMovieEntity::CreateTexture() {
     if (!m_canvas || m_canvas->GetWidth() != width || m_canvas->GetHeight() != height) {
         m_canvas = Canvas::Create(width, height);
     }
+    // The picture is written at the texture's top left, and is what stands centred on the entity.
+    if (m_canvas) {
+        m_canvas->ShowTopLeft(format.picture.width, format.picture.height);
+    }
 }
 
 void CMovieEntity::Close() {
@@ -96,7 +99,8 @@ void CMovieEntity::Update(float dt) {
         UploadFrame();
         m_frames->Advance();
     }
-    if (m_frames->IsEmpty()) {
+    // A repeating movie starts again at once, so that its first frame follows its last in step.
+    if (m_repeat ? m_frames->IsEmpty() : m_frames->IsOverAt(m_time)) {
         Finish();
     }
 }

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/core/script/Module.h"
 #include "engine/widgets/GUIControl.h"
 #include "engine/widgets/bindings/Bindings.h"
@@ -13,7 +15,14 @@ void BindGUIControl(Script::Module& module) {
         .Method("SetTag", &CGUIControl::SetTag)
         .Method("GetAction", [](CGUIControl& control) -> CRefCounter* { return control.GetAction(); })
         .Method("SetAction", Form<const std::string&>(&CGUIControl::SetAction))
-        .Method("SetAction", Form<const std::string&, const Script::Object&>(&CGUIControl::SetAction))
+        .Method("SetAction",
+                [](CGUIControl& control, const std::string& method, const Script::Object& object) {
+                    // Without its object the method would run as the global function of its name.
+                    if (object.IsNil()) {
+                        throw std::invalid_argument("the action's object is nil");
+                    }
+                    control.SetAction(method, object);
+                })
         .Method("IsEnabled", &CGUIControl::IsEnabled)
         .Method("SetEnabled", &CGUIControl::SetEnabled)
         .Method("SetActionSound", &CGUIControl::SetActionSound)

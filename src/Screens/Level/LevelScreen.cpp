@@ -168,20 +168,20 @@ void CLevelScreen::RemoveTasksActiveStates(const std::string& prefix) const {
     }
 }
 
-bool CLevelScreen::CheckStillToFind(const CGameObject& object) const {
-    const CTask* task = GetTask(object.GetName());
-    if (task && task->HasObject(object.GetName())) {
-        return true;
-    }
-    Log::Instance().Warning((task ? "Object was found already: " : "Object belongs to no task: ") + object.GetName());
-    return false;
+bool CLevelScreen::WasFoundAlready(const std::string& objectName) const {
+    const CTask* task = GetTask(objectName);
+    return task && !task->HasObject(objectName);
 }
 
 void CLevelScreen::OnObjectFound(CGameObject& object) {
-    if (!CheckStillToFind(object)) {
+    const std::string name = object.GetName();
+    if (!IsTaskObject(name) || WasFoundAlready(name)) {
+        Log::Instance().Warning((IsTaskObject(name) ? "Object was found already: " : "Object belongs to no task: ") +
+                                name);
+        // The play field lets go of it all the same, so it ends with the level.
+        object.TieTo(*this);
         return;
     }
-    const std::string name = object.GetName();
     CTask& task = *GetTask(name);
     task.OnObjectFound(name);
 

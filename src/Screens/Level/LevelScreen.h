@@ -51,9 +51,9 @@ public:
     const std::deque<CTask>& GetTasks() const { return m_tasks; }
     void RemoveTasksActiveStates(const std::string& prefix) const;
 
-    /// False, with a warning, for an object of no task or one that has been found already.
-    bool CheckStillToFind(const CGameObject& object) const;
-    /// Sends the object on its way to its task's line.
+    /// Whether the object's task has it in flight or done.
+    bool WasFoundAlready(const std::string& objectName) const;
+    /// Sends the object on its way to its task's line. One of no task, or found already, is only warned of.
     void OnObjectFound(CGameObject& object);
     void CheckAllItemsFound() const;
 

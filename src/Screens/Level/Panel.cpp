@@ -278,7 +278,9 @@ void CPanel::SetDelayTimer(float seconds) {
 
     const bool wasReady = std::exchange(m_delayTimer, seconds) <= 0;
     if (seconds > 0) {
-        ShowRecharging(seconds / (m_inMiniGame ? GetStartMiniGameTimer() : GetStartHintTimer()));
+        // A delay left from a longer recharge shows no charge until it is within this one's time.
+        const float full = m_inMiniGame ? GetStartMiniGameTimer() : GetStartHintTimer();
+        ShowRecharging(std::min(seconds / full, 1.f));
     } else {
         ShowReady(wasReady);
     }

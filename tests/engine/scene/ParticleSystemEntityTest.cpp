@@ -25,7 +25,7 @@ TEST_F(ParticleSystemEntityTest, ItFiresInItsFirstUpdateAndFreezesWhileHidden) {
     EXPECT_EQ(system.GetParticlesAlive(), 10);
 }
 
-TEST_F(ParticleSystemEntityTest, TheJetStartsAtTheScaledPositionAndTurnsWithTheEntity) {
+TEST_F(ParticleSystemEntityTest, TheJetStartsAtTheScreenPositionHoweverScaledAndTurnsWithTheEntity) {
     Lua(R"(
         local jet = CreateParticleSystemEntity("jet.psi", "Spark")
         jet:SetXY(100, 150)
@@ -38,8 +38,9 @@ TEST_F(ParticleSystemEntityTest, TheJetStartsAtTheScaledPositionAndTurnsWithTheE
     )");
     Advance(0.1F, 20);
     Redraw();
-    EXPECT_EQ(Pixel(300, 300), kGreen);
-    EXPECT_EQ(Pixel(200, 200), kBlack);
+    EXPECT_EQ(Pixel(250, 150), kGreen);
+    EXPECT_EQ(Pixel(100, 100), kBlack);
+    EXPECT_EQ(Pixel(250, 300), kBlack);
     EXPECT_EQ(Pixel(500, 450), kBlack);
 }
 
@@ -54,11 +55,17 @@ TEST_F(ParticleSystemEntityTest, ItIsClipped) {
 }
 
 TEST_F(ParticleSystemEntityTest, WhatIsMissingDrawsNothing) {
-    Lua("CreateParticleSystemEntity('missing.psi', 'Spark') CreateParticleSystemEntity('jet.psi', 'Missing')");
-    QuorFramework::CreateManaged<CParticleSystemEntity>()->SetGeneration(true);
+    Lua(R"(CreateParticleSystemEntity('missing.psi', 'Spark'):SetXY(100, 300)
+           CreateParticleSystemEntity('jet.psi', 'Missing'):SetXY(200, 300))");
+    auto* empty = QuorFramework::CreateManaged<CParticleSystemEntity>();
+    empty->SetXY(300, 300);
+    empty->SetGeneration(true);
     Advance(0.1F, 5);
     Redraw();
-    EXPECT_EQ(Pixel(0, 0), kBlack);
+    // Where each jet would have gone by now, straight up.
+    for (const int x : {100, 200, 300}) {
+        EXPECT_EQ(Pixel(x, 270), kBlack) << x;
+    }
 }
 
 }  // namespace

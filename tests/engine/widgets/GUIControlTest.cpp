@@ -129,6 +129,13 @@ TEST_F(GUIControlTest, AnActionMayReplaceItselfOrFail) {
     EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(GUIControlTest, AMethodWithoutItsObjectIsAScriptError) {
+    Lua("function Other() note('other') end");
+    EXPECT_THAT(ErrorOf("a:SetAction('Other', nil)"), HasSubstr("GUIControl:SetAction: the action's object is nil"));
+    Click(50, 50);
+    EXPECT_THAT(TakeNotes(), ElementsAre("a"));
+}
+
 TEST_F(GUIControlTest, AnActionMayDestroyItsControlAndMakeOthers) {
     Lua(R"(
         function Rebuild(control)

@@ -71,6 +71,14 @@ TEST_F(ListboxEntityTest, PressAndReleaseSelectAndEveryPressIsReported) {
     EXPECT_EQ(list->GetSelectedIndex(), 2);
 }
 
+TEST_F(ListboxEntityTest, AReleaseAboveTheTopRowSelectsNothing) {
+    Hover(100, 80);
+    Press();
+    Hover(100, 40);
+    Release();
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+}
+
 TEST_F(ListboxEntityTest, ItDrawsTheRowsThatEndAboveItsBottomEdge) {
     list->AddItem("Fourth", 0);
     EXPECT_EQ(Painted(), "85 46 30 70");

@@ -37,12 +37,14 @@ TEST_F(SliderTest, AContinuousOneFiresInEveryFrameWithTheOldValue) {
     EXPECT_THAT(TakeNotes(), ElementsAre("2", "2", "0.5"));
 }
 
-TEST_F(SliderTest, OneNoLongerThanItsKnobDragsToZero) {
-    for (const std::string size : {"100", "150"}) {
-        Lua("slider:SetValue(1) slider:SetKnobSize(" + size + ")");
-        DragTo(60);
+TEST_F(SliderTest, OneNoLongerThanItsKnobStillFollowsTheMouse) {
+    Lua("slider:SetAction('Rounded') function Rounded(slider) note(string.format('%.3g', slider:GetValue())) end");
+    const std::pair<int, float> cases[] = {{150, 60}, {150, 90}, {150, 20}, {100, 60}, {100, 40}, {100, 50}};
+    for (const auto& [size, x] : cases) {
+        Lua("slider:SetValue(0.5) slider:SetKnobSize(" + std::to_string(size) + ")");
+        DragTo(x);
     }
-    EXPECT_THAT(TakeNotes(), ElementsAre("0", "0"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("0.3", "0", "1", "1", "0", "0"));
 }
 
 TEST_F(SliderTest, TheKnobFollowsTheDragAndAloneFades) {

@@ -68,6 +68,17 @@ TEST_F(Credits, PauseAtTheEndUnlessCyclicAndCanStillFadeAway) {
     EXPECT_TRUE(IsDeleted("credits"));
 }
 
+TEST_F(Credits, AButtonSoundsAsTheMouseComesAndTellsTheScriptAsItLeaves) {
+    LoadSounds({"BtnOver"});
+    Lua("AddButton(credits, 'Back', 100, 100)");
+    MoveMouse(100, 100);
+    Run(0.1F);
+    MoveMouse(600, 600);
+    Run(0.1F);
+    EXPECT_THAT(TakeSounds(), ElementsAre("BtnOver"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("leave Back"));
+}
+
 TEST_F(Credits, AnyButtonClosesThem) {
     LoadSounds({"BtnOver", "BtnPress"});
     Lua("AddButton(credits, 'Back', 100, 100)");

@@ -184,13 +184,16 @@ void CPlayField::OnLeftButton(bool down) {
 }
 
 void CPlayField::OnObjectFound(CGameObject& object) {
-    if (!m_level || !m_level->CheckStillToFind(object)) {
-        return;
+    // The script would hear twice of one find; the level screen warns of it.
+    if (m_level && m_level->WasFoundAlready(object.GetName())) {
+        return m_level->OnObjectFound(object);
     }
     const std::string name = object.GetName();
     Tell("OnObjectMouseLeave", object);
     Tell("OnObjectFound", object);
-    m_level->OnObjectFound(object);
+    if (m_level) {
+        m_level->OnObjectFound(object);
+    }
     RemoveObjectByName(name);
 }
 

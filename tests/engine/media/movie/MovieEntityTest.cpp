@@ -67,12 +67,16 @@ protected:
         Draw([this] { m_movie->Render(); });
     }
 
-    /// Tells the default recipe's pictures by their grey.
+    /// Tells the default recipe's pictures by their grey, in the frame drawn last.
+    int PictureShown() const {
+        const Color grey = Pixel(100, 100) & 0xFF;
+        return grey == 0 ? kNothing : static_cast<int>(std::lround((grey * 219 / 255.0 - 16) / 8));
+    }
+
     int PictureAfter(float dt) {
         m_movie->Update(dt);
         Show();
-        const Color grey = Pixel(100, 100) & 0xFF;
-        return grey == 0 ? kNothing : static_cast<int>(std::lround((grey * 219 / 255.0 - 16) / 8));
+        return PictureShown();
     }
 
     int CountFramesToTheEnd() {
@@ -97,11 +101,22 @@ TEST_F(MovieEntityTest, AScriptPlaysAMovieWithItsSoundForItsLength) {
     EXPECT_NEAR(m_device->Level(), 0.25f, 0.01f);
     Lua("assert(movie:IsPlaying())");
 
-    Run(0.1f);
+    Run(0.12f);
     Lua("assert(not movie:IsPlaying())");
     EXPECT_EQ(Pixel(270, 180), Platform::kBlack);
     EXPECT_EQ(m_device->Level(), 0);
     EXPECT_THAT(LogRows("Warning"), IsEmpty());
+}
+
+TEST_F(MovieEntityTest, ItsLastPictureStaysForItsPeriodBeforeTheMovieEnds) {
+    Write("Movies/Short.ogv", MakeMovie({.pictures = 3}));
+    Lua("movie = CreateMovieEntity() movie:SetXY(100, 100) movie:PlayMovie('movies/short.ogv', '')");
+    Run(0.16f);
+    EXPECT_EQ(PictureShown(), 2);
+    Lua("assert(movie:IsPlaying())");
+    Run(0.04f);
+    EXPECT_EQ(PictureShown(), kNothing);
+    Lua("assert(not movie:IsPlaying())");
 }
 
 TEST_F(MovieEntityTest, TheGamesIntroPlaysInStepWithItsSoundtrackForEightSeconds) {
@@ -139,7 +154,7 @@ TEST_F(MovieEntityTest, TheGamesIntroPlaysInStepWithItsSoundtrackForEightSeconds
     EXPECT_LT(seen[2], 8) << "at 0.06 s";
     EXPECT_GT(seen[200], 40) << "at 4 s";
     EXPECT_LT(seen[397], 8) << "at 7.96 s";
-    EXPECT_NEAR(updates * kSoundStep, 8, 0.1);
+    EXPECT_NEAR(updates * kSoundStep, 8 + 0.04, 0.1) << "and the last picture's period";
     EXPECT_GT(loudest, 0.05f);
     EXPECT_EQ(m_device->Level(), 0);
     EXPECT_THAT(LogRows("Warning"), IsEmpty());
@@ -151,7 +166,7 @@ TEST_F(MovieEntityTest, EachFrameShowsOnceItsPeriodHasPassed) {
     EXPECT_EQ(PictureAfter(0.02f), 0);
     EXPECT_EQ(PictureAfter(0.03f), 0);
     EXPECT_EQ(PictureAfter(std::numeric_limits<float>::quiet_NaN()), 0);
-    for (int picture = 1; picture < 24; ++picture) {
+    for (int picture = 1; picture < 25; ++picture) {
         EXPECT_EQ(PictureAfter(kPeriod), picture);
     }
     EXPECT_EQ(CountFramesToTheEnd(), 1);
@@ -159,19 +174,19 @@ TEST_F(MovieEntityTest, EachFrameShowsOnceItsPeriodHasPassed) {
 
 TEST_F(MovieEntityTest, ARepeatedFrameTakesItsTime) {
     Play(MakeMovie({.pictures = 3, .repeats = 14}));
-    for (int frame = 0; frame < 44; ++frame) {
+    for (int frame = 0; frame < 45; ++frame) {
         EXPECT_EQ(PictureAfter(kPeriod), frame / 15);
     }
     EXPECT_EQ(CountFramesToTheEnd(), 1);
 }
 
-TEST_F(MovieEntityTest, HonoursThePixelFormatAndThePictureOffset) {
+TEST_F(MovieEntityTest, HonoursThePixelFormatAndCentresThePicture) {
     using enum MovieRecipe::Chroma;
     for (const auto chroma : {Yuv420, Yuv422, Yuv444}) {
         Play(MakeMovie({.width = 48, .height = 32, .left = 13, .top = 6, .chroma = chroma, .paint = &Quarters}));
         PictureAfter(kPeriod);
-        // The picture stands at the top left of a texture of 66 by 48.
-        const auto at = [this](int x, int y) { return Pixel(100 - 33 + x, 100 - 24 + y); };
+        // The picture of 48 by 32, not the frame, stands centred on the entity.
+        const auto at = [this](int x, int y) { return Pixel(100 - 24 + x, 100 - 16 + y); };
         EXPECT_THAT((std::array{at(0, 0), at(21, 13), at(27, 13), at(21, 18), at(47, 31)}),
                     ElementsAre(IsCloseTo(kRed), IsCloseTo(kRed), IsCloseTo(kGreen), IsCloseTo(kBlue),
                                 IsCloseTo(Platform::kWhite)));
@@ -239,10 +254,10 @@ TEST_F(MovieEntityTest, RepeatsPictureAndSoundWithoutABlink) {
 TEST_F(MovieEntityTest, PlaysInSilenceWithoutItsSoundOrADevice) {
     Write("movie.ogv", MakeMovie());
     m_movie->PlayMovie("movie.ogv", "missing.wav");
-    EXPECT_EQ(CountFramesToTheEnd(), 10);
+    EXPECT_EQ(CountFramesToTheEnd(), 11);
     Audio().SetDevice(nullptr);
     Play(MakeMovie(), 1);
-    EXPECT_EQ(CountFramesToTheEnd(), 10);
+    EXPECT_EQ(CountFramesToTheEnd(), 11);
 }
 
 TEST_F(MovieEntityTest, WarnsOfWhatItCannotPlay) {
@@ -270,15 +285,15 @@ TEST_F(MovieEntityTest, WarnsOfWhatItCannotPlay) {
 TEST_F(MovieEntityTest, ADamagedMoviePlaysAsFarAsItCan) {
     const std::string whole = MakeMovie({.pictures = 20});
     Play(whole.substr(0, whole.size() - 1));
-    EXPECT_EQ(CountFramesToTheEnd(), 19);
+    EXPECT_EQ(CountFramesToTheEnd(), 20);
 
     std::string badChecksum = whole;
     badChecksum[whole.rfind("OggS") - 1] ^= 1;
     Play(badChecksum);
-    EXPECT_EQ(CountFramesToTheEnd(), 19);
+    EXPECT_EQ(CountFramesToTheEnd(), 20);
 
     Play(MakeMovie({.tamper = [](int number, std::string& packet) { packet = number == 5 ? "\xFF" : packet; }}));
-    EXPECT_EQ(CountFramesToTheEnd(), 9);
+    EXPECT_EQ(CountFramesToTheEnd(), 10);
 
     Play(MakeMovie(WithHeaderBytes(kRateField, "\xFF\xFF\xFF\xFF")));
     m_movie->Update(std::numeric_limits<float>::infinity());

@@ -58,9 +58,21 @@ TEST_F(HGE_ImplTest, OfTheAddedStatesOnlyTheTextureClampReadsBack) {
          {HGE_FRAMEFUNC, HGE_GFXRESTOREFUNC, HGE_WINDOWMODECHANGEDFUNC, HGE_WINDOWMODEQUERYFUNC}) {
         hge->System_SetState(state, callback);
     }
-    for (const int unknown : {0, 8, 50, 53}) {
-        hge->System_SetState(static_cast<hgeBoolState>(unknown), true);
-        EXPECT_FALSE(hge->System_GetState(static_cast<hgeBoolState>(unknown))) << unknown;
+    // Setting a bool state that does not exist changes none that does, whichever the value.
+    const auto readable = [this] {
+        std::vector<bool> states;
+        for (const hgeBoolState state : {HGE_WINDOWED, HGE_ZBUFFER, HGE_TEXTUREFILTER, HGE_USESOUND, HGE_DONTSUSPEND,
+                                         HGE_HIDEMOUSE, HGE_TEXTURECLAMP}) {
+            states.push_back(hge->System_GetState(state));
+        }
+        return states;
+    };
+    const std::vector<bool> before = readable();
+    for (const int unknown : {0, 8, 50, 53, 99}) {
+        for (const bool value : {true, false}) {
+            hge->System_SetState(static_cast<hgeBoolState>(unknown), value);
+            EXPECT_EQ(readable(), before) << unknown << " " << value;
+        }
     }
     EXPECT_TRUE(hge->System_GetState(HGE_TEXTURECLAMP));
     EXPECT_FALSE(hge->System_GetState(HGE_FRAMESMOOTHING));

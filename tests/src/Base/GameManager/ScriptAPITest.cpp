@@ -103,6 +103,37 @@ TEST_F(ScriptAPITest, MusicIsMeasuredAtItsOwnRateAndRestartsFromTheTop) {
     EXPECT_EQ(QuorFramework::CTrack::GetLiveCount(), 2);
 }
 
+TEST_F(ScriptAPITest, ASoundFadesWhetherCyclicOrNotAndIsHeardInFullWithoutAFade) {
+    const auto device = std::make_shared<Testing::ManualAudioDevice>();
+    QuorFramework::AudioManager& audio = App().GetAudioManager();
+    audio.SetDevice(device);
+    audio.SetSoundVolume(1);
+    Write("drip.wav", Testing::MakeSteadyWav(1));
+    Lua("LoadSound('drip', 'drip.wav') drip = CreateSoundEntity('drip') drip:SetFading(true) PlaySoundCyclic('drip')");
+    const auto stream = audio.GetSoundTrack("drip")->GetStream();
+    const auto pass = [&](float seconds) {
+        constexpr float kStep = 0.02f;
+        for (float passed = 0; passed < seconds; passed += kStep) {
+            device->Advance(kStep);
+            Run(kStep, kStep);
+        }
+    };
+    pass(2.5f);
+    EXPECT_TRUE(stream->IsPlaying());
+    EXPECT_NEAR(stream->GetVolume(), 0.5f, 0.02f);
+
+    Lua("StopSound('drip')");
+    pass(1);
+    EXPECT_NEAR(stream->GetVolume(), 0.3f, 0.02f);
+    pass(2);
+    EXPECT_FALSE(stream->IsPlaying());
+    pass(1.5f);
+    EXPECT_FALSE(stream->IsPlaying());
+
+    Lua("drip:SetFading(false) PlaySound('drip')");
+    EXPECT_FLOAT_EQ(stream->GetVolume(), 0.99f);
+}
+
 TEST_F(ScriptAPITest, CreateAnimationFallsBackOnDdsAndThenOnNothing) {
     Write("strip.dds", Testing::MakePng(4, 4, Platform::kWhite));
     EXPECT_TRUE(CreateAnimation("Strip.PNG", 0, 0, 2, 4, 2, 10)->GetTexture());

@@ -90,18 +90,28 @@ TEST_F(GameObject, AScreenUnlistsARemovedObjectAndDestroysADeletedOne) {
 using Task = Testing::TestLevel;
 
 TEST_F(Task, ComplainsOfAKeyWithoutAText) {
-    const auto& output = Orvane::CConsole::Instance().GetOutput();
-    Orvane::CConsole::Instance().Close();
-    CTask missing("NOPE");
-    EXPECT_EQ(output.front(), "ERROR: String \"NOPE\" was not found in localization");
-    EXPECT_TRUE(Orvane::CConsole::Instance().IsVisible());
-    CTask again("KEY", "NOPE");
-    EXPECT_EQ(output.front(), "ERROR: String \"NOPE\" was not found in localization");
-    CTask empty("EMPTY", "");
-    EXPECT_EQ(output.front(), "WARNING: String \"EMPTY\" has empty localization");
-    const size_t lines = output.size();
-    CTask fine("COIN", "COINS");
-    EXPECT_EQ(output.size(), lines);
+    constexpr const char* kMissing = "ERROR: String \"NOPE\" was not found in localization";
+    constexpr const char* kEmpty = "WARNING: String \"EMPTY\" has empty localization";
+    const struct {
+        const char* singular;
+        const char* plural;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"NOPE", "", {kMissing}}, {"KEY", "NOPE", {kMissing}}, {"NOPE", "NOPE", {kMissing, kMissing}},
+        {"EMPTY", "", {kEmpty}},  {"COIN", "COINS", {}},
+    };
+    Orvane::CConsole& console = Orvane::CConsole::Instance();
+    for (const auto& [singular, plural, printed] : cases) {
+        console.Close();
+        const auto& output = console.GetOutput();
+        const size_t before = output.size();
+        CTask task(singular, plural);
+        // The newest line comes first.
+        const auto count = static_cast<std::ptrdiff_t>(output.size() - before);
+        const std::vector<std::string> added(output.rend() - count, output.rend());
+        EXPECT_EQ(added, printed) << singular << " " << plural;
+        EXPECT_EQ(console.IsVisible(), !printed.empty()) << singular << " " << plural;
+    }
 }
 
 TEST_F(Task, AFoundNameIsInFlightEvenIfItWasNeverAdded) {

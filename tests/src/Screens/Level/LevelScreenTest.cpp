@@ -123,15 +123,20 @@ TEST_F(LevelScreen, TellsOfTheLastItemAtOnceAndOfAllOnceTheyHaveArrived) {
     EXPECT_FALSE(Level().GetPanel()->GetObject("button_down_r")->IsVisible());
 }
 
-TEST_F(LevelScreen, AnObjectOfNoTaskOrOneFoundAlreadyIsNotFoundAgain) {
+TEST_F(LevelScreen, AnObjectOfNoTaskLeavesTheFieldAndOneFoundAlreadyIsNotFoundAgain) {
     LoadLevel();
     Lua("play_field:OnObjectFound(chest) play_field:OnObjectFound(key) play_field:OnObjectFound(key)");
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseLeave key", "OnObjectFound key"));
-    EXPECT_THAT(LogRows("Warning"), testing::IsSupersetOf({testing::HasSubstr("chest"), testing::HasSubstr("key")}));
-    EXPECT_EQ(Eval("play_field:HasObject('chest'), level:GetTask('chest'), level:GetTask('key'):GetTextSingular()"),
-              "true nil KEY");
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseLeave chest", "OnObjectFound chest", "OnObjectMouseLeave key",
+                                         "OnObjectFound key"));
+    EXPECT_THAT(LogRows("Warning"),
+                testing::IsSupersetOf({"Object belongs to no task: chest", "Object was found already: key"}));
+    EXPECT_EQ(Eval("play_field:HasObject('chest'), chest:GetParent(), level:GetTask('chest')"), "false nil nil");
     Run(2.5F);
     EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel key"));
+
+    Lua("level:DestroySelf()");
+    Step();
+    EXPECT_FALSE(ErrorOf("chest:GetName()").empty());
 }
 
 TEST_F(LevelScreen, AnObjectThatAScriptDestroysLeavesEveryList) {

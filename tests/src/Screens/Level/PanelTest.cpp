@@ -151,6 +151,16 @@ TEST_F(Panel, TheBarShowsWhatIsLeftOfTheRecharge) {
     EXPECT_EQ(bar.GetHotSpot(), hgeVector(10, 0));
 }
 
+TEST_F(Panel, ADelayLongerThanTheHintsShowsNoChargeUntilItIsWithinIt) {
+    LoadLevel();
+    Lua("bar = panel:GetObject('timer_back2'):GetAnimation() panel:SetMode(3) panel:SetMode(1)");
+    Run(1);
+    EXPECT_EQ(Eval("bar:GetHeight(), bar:GetHotY()"), "0 -10");
+    Run(89);
+    EXPECT_NEAR(ThePanel().GetDelayTimer(), 30, 0.1);
+    EXPECT_NEAR(Number("bar:GetHeight()"), 10, 0.1);
+}
+
 TEST_F(Panel, AnExpertWaitsLongerAndTheWaitIsStored) {
     PlayExpert();
     LoadLevel();

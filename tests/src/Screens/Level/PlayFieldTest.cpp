@@ -51,8 +51,13 @@ TEST_F(PlayField, ReportsEachFrameInOrder) {
     TakeNotes();
     PressKey(HGEK_LBUTTON);
     Step();
-    EXPECT_THAT(TakeNotes(), testing::IsSupersetOf({"OnMouseMove 110,110 110,110", "OnObjectMouseEnter key",
-                                                    "OnUpdate 0.016", "OnObjectMouseDown key"}));
+    std::vector<std::string> notes = TakeNotes();
+    std::erase_if(notes,
+                  [](const std::string& note) { return note.starts_with("Panel") || note.starts_with("Inventory"); });
+    // The level's script finds what is pressed.
+    EXPECT_THAT(notes, ElementsAre("OnMouseMove 110,110 110,110", "OnObjectMouseEnter key", "OnUpdate 0.016",
+                                   "OnObjectMouseDown key", "OnObjectMouseLeave key", "OnObjectFound key",
+                                   "OnObjectMouseLeave key"));
 }
 
 TEST_F(PlayField, AStoppedFieldTakesNoClickButStillATool) {
