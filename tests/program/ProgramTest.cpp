@@ -37,16 +37,22 @@ protected:
     }
 
     void Launch(const std::string& script, const std::string& videoDriver = "x11") {
-        Write("data/Scripts/GameInit.lua", "io.stdout:setvbuf('line')\n" + Testing::kIdleCallbacks + script);
-        program.emplace(std::vector<std::string>{"env", "--chdir=/", "SDL_AUDIODRIVER=dummy",
-                                                 "SDL_VIDEODRIVER=" + videoDriver, ProgramFolder() / "lanternfold"},
-                        Root() / "output.txt");
+        program.emplace(Command(script, videoDriver), Root() / "output.txt");
     }
 
-    testing::AssertionResult Says(const std::string& text) {
-        const auto said = [&] { return program->Output().find(text) != std::string::npos; };
-        Testing::WaitUntil([&] { return said() || !program->IsRunning(); });
-        return testing::AssertionResult(said()) << program->Output();
+    /// The command that starts the program, which runs the script at its start.
+    std::vector<std::string> Command(const std::string& script, const std::string& videoDriver) {
+        Write("data/Scripts/GameInit.lua", "io.stdout:setvbuf('line')\n" + Testing::kIdleCallbacks + script);
+        return {"env", "--chdir=/", "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=" + videoDriver,
+                ProgramFolder() / "lanternfold"};
+    }
+
+    testing::AssertionResult Says(const std::string& text) { return Says(*program, text); }
+
+    static testing::AssertionResult Says(Testing::Process& process, const std::string& text) {
+        const auto said = [&] { return process.Output().find(text) != std::string::npos; };
+        Testing::WaitUntil([&] { return said() || !process.IsRunning(); });
+        return testing::AssertionResult(said()) << process.Output();
     }
 
     void Play() {
@@ -166,6 +172,34 @@ TEST_F(ProgramTest, BeingKilledWhileSavingLosesNothing) {
         program->Signal(SIGKILL);
         ASSERT_EQ(program->Wait(), -SIGKILL);
     }
+}
+
+TEST_F(ProgramTest, WritesNothingThroughLinksPlantedInTheUserFolder) {
+    namespace fs = std::filesystem;
+    const fs::path planted[] = {
+        "writetest.dat",         "app.log", "Log.html", "data/users.xml.new", "data/Ann_state.xml.new",
+        "ConsoleHistory.txt.new"};
+    const auto victim = [&](const fs::path& name) { return Root() / "victims" / name.filename(); };
+    for (const fs::path& name : planted) {
+        Write(victim(name), "mine");
+        fs::create_directories((UserFolder() / name).parent_path());
+        fs::create_symlink(victim(name), UserFolder() / name);
+    }
+    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)", "offscreen");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+    for (const fs::path& name : planted) {
+        EXPECT_EQ(Read(victim(name)), "mine") << name;
+        if (name.extension() == ".new") {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(UserFolder() / name))) << name << " is a draft left over";
+        }
+    }
+    for (const char* name : {"app.log", "Log.html", "data/users.xml", "data/Ann_state.xml", "ConsoleHistory.txt"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(UserFolder() / name))) << name;
+    }
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+    EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
 }
 
 }  // namespace
