@@ -202,4 +202,55 @@ TEST_F(ProgramTest, WritesNothingThroughLinksPlantedInTheUserFolder) {
     EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
 }
 
+TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEnds) {
+    // The first plays until the second has ended; the second would delete the first's player if it got so far.
+    constexpr const char* kFirst = R"lua(
+        function StartApplication()
+            GM:AddPlayer("Ann")
+            GM:SetCurrPlayer("Ann", true)
+            GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
+            GM:SavePlayers()
+            print("playing")
+            WaitForTheSecond()
+        end
+        function WaitForTheSecond()
+            if io.open("second ended") then APP:Exit() else GTimerDoString("WaitForTheSecond()", 0.01) end
+        end
+    )lua";
+    constexpr const char* kSecond = R"lua(
+        print("second started")
+        function StartApplication() GM:DeletePlayer("Ann") GM:SavePlayers() end
+    )lua";
+    const auto count = [&](const char* file, std::string_view text) {
+        const std::string bytes = Read(UserFolder() / file);
+        size_t found = 0;
+        for (size_t at = bytes.find(text); at != bytes.npos; at = bytes.find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    Write("data/text/english.txt", Read(Testing::SourceFolder() / "data/text/english.txt"));
+    Launch(kFirst, "offscreen");
+    ASSERT_TRUE(Says("playing"));
+
+    desktop.emplace(*this, 1280, 1024);
+    Testing::Process second(Command(kSecond, "x11"), Root() / "second.txt");
+    ASSERT_TRUE(Says(second, "Warning!: The game is already running."));
+    Testing::WaitUntil([&] {
+        desktop->Xdotool({"key", "Return"});
+        return !second.IsRunning();
+    });
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), Not(testing::AnyOf(HasSubstr("second started"), HasSubstr("Sanitizer"))));
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"Ann\""));
+
+    Write("second ended", "");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
+    EXPECT_EQ(count("Log.html", "Computername:"), 1);
+    EXPECT_EQ(count("app.log", "HGE Started"), 1);
+    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+}
+
 }  // namespace
