@@ -18,10 +18,14 @@ namespace {
 
 constexpr off_t kMaxFileBytes = off_t{512} << 20;
 constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+/// A fresh name is the given one, this mark and random letters: eight more bytes, which the longest player's name
+/// leaves room for.
+constexpr std::string_view kFreshMark = ".~";
 constexpr size_t kSuffixLength = 6;
 /// Names are only taken by chance or by someone who guesses them; either way a few tries get past.
 constexpr int kFreshNameTries = 100;
-constexpr std::string_view kDraftMark = ".new";
+/// The one draft name of earlier versions, which a cut-short write may have left.
+constexpr std::string_view kOldDraftMark = ".new";
 constexpr mode_t kFileMode = 0666;
 
 class Descriptor {
@@ -84,29 +88,31 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 std::string RandomSuffix() {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<size_t> letter(0, kSuffixLetters.size() - 1);
-    std::string suffix(1, '.');
+    std::string suffix(kFreshMark);
     for (size_t count = 0; count < kSuffixLength; ++count) {
         suffix += kSuffixLetters[letter(generator)];
     }
     return suffix;
 }
 
-/// The name itself, which earlier versions used for every draft, or the name and a random suffix.
-bool IsDraftName(std::string_view entry, std::string_view draft) {
-    if (!entry.starts_with(draft)) {
+bool IsDraftName(std::string_view entry, std::string_view target) {
+    if (!entry.starts_with(target)) {
         return false;
     }
-    entry.remove_prefix(draft.size());
-    return entry.empty() || (entry.size() == kSuffixLength + 1 && entry.front() == '.' &&
-                             entry.find_first_not_of(kSuffixLetters, 1) == entry.npos);
+    entry.remove_prefix(target.size());
+    if (entry == kOldDraftMark) {
+        return true;
+    }
+    return entry.size() == kFreshMark.size() + kSuffixLength && entry.starts_with(kFreshMark) &&
+           entry.find_first_not_of(kSuffixLetters, kFreshMark.size()) == entry.npos;
 }
 
 void RemoveDrafts(const fs::path& target) {
-    const std::string draft = target.filename().string() + std::string(kDraftMark);
+    const std::string name = target.filename();
     std::error_code error;
     for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
-        if (IsDraftName(entry->path().filename().native(), draft)) {
+        if (IsDraftName(entry->path().filename().native(), name)) {
             unlink(entry->path().c_str());
         }
     }
@@ -207,7 +213,7 @@ void FreshFile::Close() {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    FreshFile draft(fs::path(path) += kDraftMark);
+    FreshFile draft(path);
     if (!draft.Write(bytes) || !draft.MoveTo(path)) {
         return false;
     }

@@ -24,8 +24,8 @@ std::filesystem::path ExactPath(std::string_view name);
 /// Nothing for what is not a regular file, cannot be read or is absurdly large; errno then says why.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// A file made under a fresh name: the given path with a random suffix. It is made exclusively, so it is never a
-/// link nor a file that someone else made, and it is removed with the object unless it was moved.
+/// A file made under a fresh name: the given path, ".~" and six random letters. It is made exclusively, so it is
+/// never a link nor a file that someone else made, and it is removed with the object unless it was moved.
 class FreshFile {
 public:
     explicit FreshFile(const std::filesystem::path& stem);

@@ -1,11 +1,10 @@
 #include "engine/platform/files/Files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <set>
 
+#include "tests/support/FullDisk.h"
 #include "tests/support/Sandbox.h"
 
 namespace Platform {
@@ -38,8 +37,8 @@ TEST_F(FilesTest, AReplacementFollowsNoLinkAndClearsAwayOldDrafts) {
     namespace fs = std::filesystem;
     const fs::path folder = ProgramFolder() / "saves";
     Write("mine", "mine");
-    Write("saves/file.new.Ab3dE9", "a draft that a kill left");
-    Write("saves/file.new.toolong", "not a draft");
+    Write("saves/file.~Ab3dE9", "a draft that a kill left");
+    Write("saves/file.~toolong", "not a draft");
     Write("saves/file.newer", "not a draft");
     fs::create_symlink(ProgramFolder() / "mine", folder / "file");
     fs::create_symlink(ProgramFolder() / "mine", folder / "file.new");
@@ -48,7 +47,7 @@ TEST_F(FilesTest, AReplacementFollowsNoLinkAndClearsAwayOldDrafts) {
     EXPECT_EQ(Read("mine"), "mine");
     EXPECT_FALSE(fs::is_symlink(folder / "file"));
     EXPECT_EQ(Read("saves/file"), "new");
-    EXPECT_THAT(Names(folder), testing::ElementsAre("file", "file.new.toolong", "file.newer"));
+    EXPECT_THAT(Names(folder), testing::ElementsAre("file", "file.newer", "file.~toolong"));
 }
 
 TEST_F(FilesTest, AFailedReplacementKeepsTheOldBytesAndLeavesNoDraft) {
@@ -57,16 +56,11 @@ TEST_F(FilesTest, AFailedReplacementKeepsTheOldBytesAndLeavesNoDraft) {
     Write("saves/folder/inside", "");
     ASSERT_TRUE(ReplaceFile(folder / "file", "old"));
 
-    // A file may grow no further than its old size, so the draft cannot be written out.
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit small{.rlim_cur = 3, .rlim_max = limit.rlim_max};
-    const auto ignoredSignal = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool replaced = ReplaceFile(folder / "file", "newer");
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, ignoredSignal);
-
+    bool replaced = true;
+    {
+        const Testing::FullDisk full(std::string_view("old").size());
+        replaced = ReplaceFile(folder / "file", "newer");
+    }
     EXPECT_FALSE(replaced);
     EXPECT_FALSE(ReplaceFile(folder / "folder", "a file cannot replace a folder"));
     EXPECT_EQ(Read("saves/file"), "old");
