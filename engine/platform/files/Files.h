@@ -53,7 +53,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// Adds to the end of the file, which is made if it is missing. A link in its place is not followed: false.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Writes the bytes in place of the last tailSize bytes of an existing file, never through a link.
+/// Writes the bytes from tailSize bytes before the end of an existing file, never through a link.
 bool OverwriteTail(const std::filesystem::path& path, size_t tailSize, std::string_view bytes);
 
 /// Holds an exclusive lock on a file, which is made if it is missing, until the object goes. A lock that another
