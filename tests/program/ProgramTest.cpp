@@ -38,16 +38,22 @@ protected:
     }
 
     void Launch(const std::string& script, const std::string& videoDriver = "x11") {
-        Write("data/Scripts/GameInit.lua", "io.stdout:setvbuf('line')\n" + Testing::kIdleCallbacks + script);
-        program.emplace(std::vector<std::string>{"env", "--chdir=/", "SDL_AUDIODRIVER=dummy",
-                                                 "SDL_VIDEODRIVER=" + videoDriver, ProgramFolder() / "lanternfold"},
-                        Root() / "output.txt");
+        program.emplace(Command(script, videoDriver), Root() / "output.txt");
     }
 
-    testing::AssertionResult Says(const std::string& text) {
-        const auto said = [&] { return program->Output().find(text) != std::string::npos; };
-        Testing::WaitUntil([&] { return said() || !program->IsRunning(); });
-        return testing::AssertionResult(said()) << program->Output();
+    /// The command that starts the program, which runs the script at its start.
+    std::vector<std::string> Command(const std::string& script, const std::string& videoDriver) {
+        Write("data/Scripts/GameInit.lua", "io.stdout:setvbuf('line')\n" + Testing::kIdleCallbacks + script);
+        return {"env", "--chdir=/", "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=" + videoDriver,
+                ProgramFolder() / "lanternfold"};
+    }
+
+    testing::AssertionResult Says(const std::string& text) { return Says(*program, text); }
+
+    static testing::AssertionResult Says(Testing::Process& process, const std::string& text) {
+        const auto said = [&] { return process.Output().find(text) != std::string::npos; };
+        Testing::WaitUntil([&] { return said() || !process.IsRunning(); });
+        return testing::AssertionResult(said()) << process.Output();
     }
 
     void Play() {
@@ -197,6 +203,85 @@ TEST_F(ProgramTest, BeingKilledWhileSavingLosesNothing) {
         program->Signal(SIGKILL);
         ASSERT_EQ(program->Wait(), -SIGKILL);
     }
+}
+
+TEST_F(ProgramTest, WritesNothingThroughLinksPlantedInTheUserFolder) {
+    namespace fs = std::filesystem;
+    const fs::path planted[] = {
+        "writetest.dat",         "app.log", "Log.html", "data/users.xml.new", "data/Ann_state.xml.new",
+        "ConsoleHistory.txt.new"};
+    const auto victim = [&](const fs::path& name) { return Root() / "victims" / name.filename(); };
+    for (const fs::path& name : planted) {
+        Write(victim(name), "mine");
+        fs::create_directories((UserFolder() / name).parent_path());
+        fs::create_symlink(victim(name), UserFolder() / name);
+    }
+    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)", "offscreen");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+    for (const fs::path& name : planted) {
+        EXPECT_EQ(Read(victim(name)), "mine") << name;
+        if (name.extension() == ".new") {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(UserFolder() / name))) << name << " is a draft left over";
+        }
+    }
+    for (const char* name : {"app.log", "Log.html", "data/users.xml", "data/Ann_state.xml", "ConsoleHistory.txt"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(UserFolder() / name))) << name;
+    }
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+    EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
+}
+
+TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEnds) {
+    // The first plays until the second has ended; the second would delete the first's player if it got so far.
+    constexpr const char* kFirst = R"lua(
+        function StartApplication()
+            GM:AddPlayer("Ann")
+            GM:SetCurrPlayer("Ann", true)
+            GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
+            GM:SavePlayers()
+            print("playing")
+            WaitForTheSecond()
+        end
+        function WaitForTheSecond()
+            if io.open("second ended") then APP:Exit() else GTimerDoString("WaitForTheSecond()", 0.01) end
+        end
+    )lua";
+    constexpr const char* kSecond = R"lua(
+        print("second started")
+        function StartApplication() GM:DeletePlayer("Ann") GM:SavePlayers() end
+    )lua";
+    const auto count = [&](const char* file, std::string_view text) {
+        const std::string bytes = Read(UserFolder() / file);
+        size_t found = 0;
+        for (size_t at = bytes.find(text); at != bytes.npos; at = bytes.find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    Write("data/text/english.txt", Read(Testing::SourceFolder() / "data/text/english.txt"));
+    Launch(kFirst, "offscreen");
+    ASSERT_TRUE(Says("playing"));
+
+    desktop.emplace(*this, 1280, 1024);
+    Testing::Process second(Command(kSecond, "x11"), Root() / "second.txt");
+    ASSERT_TRUE(Says(second, "Warning!: The game is already running."));
+    Testing::WaitUntil([&] {
+        desktop->Xdotool({"key", "Return"});
+        return !second.IsRunning();
+    });
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), Not(testing::AnyOf(HasSubstr("second started"), HasSubstr("Sanitizer"))));
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"Ann\""));
+
+    Write("second ended", "");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
+    EXPECT_EQ(count("Log.html", "Computername:"), 1);
+    EXPECT_EQ(count("app.log", "HGE Started"), 1);
+    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
 }
 
 }  // namespace

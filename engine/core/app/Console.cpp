@@ -37,6 +37,18 @@ float RowsOf(std::string_view text) {
     return static_cast<float>(std::ranges::count(text, '\n') + 1);
 }
 
+/// The history file holds an entry a line, so a pasted text of several lines is one entry.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    for (const std::string_view piece : Platform::SplitLines(text)) {
+        line.append(piece).push_back(' ');
+    }
+    if (!line.empty()) {
+        line.pop_back();
+    }
+    return line;
+}
+
 }  // namespace
 
 CConsole& CConsole::Instance() {
@@ -126,7 +138,7 @@ bool CConsole::HandleSpecialKey(const hgeInputEvent& event) {
     } else if (event.key == HGEK_DOWN) {
         RecallNewer();
     } else if (event.key == 'V' && (event.flags & HGEINP_CTRL)) {
-        m_inputLine += Platform::GetClipboardText();
+        m_inputLine += OnOneLine(Platform::GetClipboardText());
     } else {
         return event.key == HGEK_GRAVE;
     }

@@ -1,11 +1,14 @@
 #include "engine/core/app/Engine.h"
 
 #include <boost/numeric/conversion/cast.hpp>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/app/Mouse.h"
 #include "engine/core/base/Singleton.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/resources/Localization.h"
 #include "engine/core/resources/ResourceManager.h"
 #include "engine/core/script/LuaVM.h"
 #include "engine/media/audio/AudioManager.h"
@@ -25,6 +28,7 @@ constexpr float kDefaultSoundVolume = 1;
 constexpr float kDefaultMusicVolume = 0.8f;
 constexpr int kStartUpResourceGroup = 1;
 constexpr float kLineDepth = 0.5f;
+constexpr const char* kLockFile = "app.lock";
 
 CEngine* g_engine = nullptr;
 
@@ -74,6 +78,9 @@ CEngine::~CEngine() {
 }
 
 bool CEngine::Initialize() {
+    if (!LockUserFolder()) {
+        return false;
+    }
     // Held from the start, so that what the audio device logs finds the one 2D engine.
     m_hge.emplace();
     OpenAudio();
@@ -100,6 +107,25 @@ bool CEngine::Initialize() {
     LoadResourceScript();
     m_entityManager = std::make_unique<EntityManager>();
     ReportProgress("EntityManager is created.");
+    return true;
+}
+
+bool CEngine::LockUserFolder() {
+    m_userFolderLock.emplace(Platform::ExactPath(m_settings.userFolder + kLockFile));
+    switch (m_userFolderLock->GetState()) {
+        case Platform::FileLock::State::Held:
+            return true;
+        case Platform::FileLock::State::HeldElsewhere: {
+            const Orvane::CLocalization& texts = Orvane::CLocalization::Instance();
+            Platform::ShowMessageBox(texts.GetString("ALREADY_RUNNING"), texts.GetString("WARNING"),
+                                     Platform::MessageKind::Warning);
+            return false;
+        }
+        case Platform::FileLock::State::Unavailable:
+            // Files that cannot take a lock should not keep the player from the game.
+            std::fprintf(stderr, "The user folder cannot be locked: %s\n", std::strerror(m_userFolderLock->GetError()));
+            return true;
+    }
     return true;
 }
 

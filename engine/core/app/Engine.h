@@ -7,6 +7,7 @@
 #include "engine/core/base/Geometry.h"
 #include "engine/core/base/Trackable.h"
 #include "engine/platform/HGE.h"
+#include "engine/platform/files/Files.h"
 
 class hgeResourceManager;
 
@@ -48,6 +49,7 @@ public:
     /// True lets the window close.
     virtual bool ExitRequest() { return true; }
 
+    /// Fails without touching the user folder while another program holds it.
     bool Initialize();
     void Run();
     /// True when the program is to end.
@@ -91,6 +93,8 @@ protected:
     Settings m_settings;
 
 private:
+    /// Two programs on one user folder would undo each other's saves.
+    bool LockUserFolder();
     void OpenAudio();
     void InstallCallbacks();
     void OpenUserFiles();
@@ -105,6 +109,8 @@ private:
     void EndResources();
     void EndPlatform();
 
+    // First, so that the lock goes last.
+    std::optional<Platform::FileLock> m_userFolderLock;
     std::optional<hgeRef> m_hge;
     std::unique_ptr<hgeResourceManager> m_resourceScript;
     std::unique_ptr<EntityManager> m_entityManager;

@@ -1,7 +1,7 @@
 #include "engine/core/log/Log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/base/Singleton.h"
@@ -15,6 +15,8 @@ constexpr size_t kOpeningLines = std::ranges::count(LogMarkup::kOpening, '\n');
 constexpr size_t kKeptRuns = 5;
 /// From the start of the computer's row to the line that names it.
 constexpr size_t kLinesAboveRunMark = 2;
+/// Only a few rows come before the log has a file; a program that never names one keeps no more.
+constexpr size_t kMostWaitingBytes = 64 * 1024;
 
 std::tm LocalTime() {
     const std::time_t now = std::time(nullptr);
@@ -50,7 +52,8 @@ void Log::StartSession() {
     const std::string kept = KeptRows(Platform::ReadFile(path).value_or(""));
     const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
     m_closingTags = LogMarkup::kClosingTags;
-    std::ofstream(path, std::ios::binary) << LogMarkup::kOpening << kept << header << m_closingTags;
+    Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header + std::exchange(m_waitingRows, {}) +
+                                    std::string(m_closingTags));
 }
 
 void Log::Info(std::string_view message) {
@@ -70,9 +73,14 @@ void Log::Warning(std::string_view message) {
 }
 
 void Log::WriteRow(const std::string& html) {
-    std::fstream file(Platform::ExactPath(m_fileName), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(-std::ssize(m_closingTags), std::ios::end);
-    file << LogMarkup::Row(LocalTime(), html) << m_closingTags;
+    const std::string row = LogMarkup::Row(LocalTime(), html);
+    if (m_fileName.empty()) {
+        if (m_waitingRows.size() + row.size() <= kMostWaitingBytes) {
+            m_waitingRows += row;
+        }
+        return;
+    }
+    Platform::OverwriteTail(Platform::ExactPath(m_fileName), m_closingTags.size(), row + std::string(m_closingTags));
 }
 
 }  // namespace Orvane

@@ -6,13 +6,15 @@
 namespace Orvane {
 
 /// The HTML log. Its file is a complete document after every row, and a row that cannot be written is dropped.
+/// Rows written before the log has a file name wait for the start of the session, which writes them below its header.
 class Log {
 public:
     static Log& Instance();
 
     void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
 
-    /// Starts the file afresh with the last few runs and a header that describes the machine.
+    /// Starts the file afresh with the last few runs and a header that describes the machine. The file is written
+    /// anew, so a link in its place is replaced rather than followed.
     void StartSession();
 
     /// Messages are plain text, and show as they stand.
@@ -29,6 +31,7 @@ private:
 
     std::string m_fileName;
     std::string_view m_closingTags;
+    std::string m_waitingRows;
 };
 
 }  // namespace Orvane

@@ -1,5 +1,7 @@
 #include "engine/core/services/DesktopServices.h"
 
+#include <algorithm>
+
 #include "engine/core/services/Folders.h"
 #include "engine/core/services/RegistryKey.h"
 #include "engine/platform/files/Files.h"
@@ -15,6 +17,12 @@ std::optional<fs::path> FindProgramFile(const std::string& name) {
     const fs::path path = Platform::ContentPath(GetProgramFolder() + name);
     std::error_code ignored;
     return fs::is_regular_file(path, ignored) ? std::optional(path) : std::nullopt;
+}
+
+/// Both paths resolved, links included.
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return inFolder == folder.end() && inPath != path.end();
 }
 
 }  // namespace
@@ -47,10 +55,15 @@ void SaveResourceIntoMyDocumetsFolder(const std::string& sourceName, const std::
     if (!source || documents.empty()) {
         return;
     }
-    const fs::path target = Platform::ExactPath(documents + targetName).lexically_normal();
-    if (target.native().starts_with(fs::path(documents).lexically_normal().native())) {
-        std::error_code ignored;
-        fs::copy_file(*source, target, fs::copy_options::overwrite_existing, ignored);
+    // The text of the path is not enough: a link inside the folder may lead out of it.
+    std::error_code folderError, targetError;
+    const fs::path folder = fs::canonical(Platform::ExactPath(documents), folderError);
+    const fs::path target = fs::weakly_canonical(Platform::ExactPath(documents + targetName), targetError);
+    if (folderError || targetError || !IsInside(target, folder)) {
+        return;
+    }
+    if (const auto bytes = Platform::ReadFile(*source)) {
+        Platform::ReplaceFile(target, *bytes);
     }
 }
 

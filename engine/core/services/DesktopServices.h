@@ -14,7 +14,8 @@ std::string WallpaperSuffix(Platform::ScreenSize screen);
 
 void SetSystemScreenSaver(const std::string& fileName);
 
-/// Replaces an existing file. A target that leads out of the documents folder is refused.
+/// Replaces an existing file. A target that leads out of the documents folder, by its text or through a link, is
+/// refused.
 void SaveResourceIntoMyDocumetsFolder(const std::string& sourceName, const std::string& targetName);
 
 }  // namespace Orvane

@@ -1,7 +1,6 @@
 #include "engine/core/services/Folders.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/log/Log.h"
 #include "engine/platform/files/Files.h"
@@ -14,17 +13,30 @@ std::string AsFolder(std::string path) {
     return path.ends_with('/') ? path : path + '/';
 }
 
+/// Players who find their progress gone can then see where it went.
+void ReportFallback(const std::string& firstChoice, const std::string& folder) {
+    const std::string used = Platform::ExactPath(folder).lexically_normal().string();
+    const std::string refused = firstChoice.empty() ? "the first choice is unknown" : firstChoice + " is not writable";
+    Log::Instance().Warning("Data is saved in " + used + ", as " + refused + ".");
+}
+
 }  // namespace
 
 std::string FindSaveFolder(const std::string& subFolder, const std::string& fallback) {
     using enum Platform::SpecialFolder;
-    for (const Platform::SpecialFolder candidate : {RoamingData, CommonData, LocalData}) {
+    const std::string firstChoice = GetSpecialFolder(RoamingData, subFolder);
+    if (IsWritableFolder(firstChoice)) {
+        return firstChoice;
+    }
+    for (const Platform::SpecialFolder candidate : {CommonData, LocalData}) {
         std::string folder = GetSpecialFolder(candidate, subFolder);
         if (IsWritableFolder(folder)) {
+            ReportFallback(firstChoice, folder);
             return folder;
         }
     }
     Log::Instance().Warning("Unable to find suitable folder to save data.");
+    ReportFallback(firstChoice, AsFolder(fallback));
     return AsFolder(fallback);
 }
 
@@ -44,11 +56,9 @@ bool IsWritableFolder(const std::string& folder) {
     if (folder.empty()) {
         return false;
     }
-    const std::filesystem::path probe = Platform::ExactPath(folder) / "writetest.dat";
-    const bool written = (std::ofstream(probe) << "probe").flush().good();
-    std::error_code ignored;
-    std::filesystem::remove(probe, ignored);
-    return written;
+    // A fresh name, as a file or link that stands at a fixed one may not be ours to write.
+    Platform::FreshFile probe(Platform::ExactPath(folder) / "writetest.dat");
+    return probe.Write("probe");
 }
 
 std::string GetProgramFolder() {

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <random>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -14,10 +17,20 @@ namespace Platform {
 namespace {
 
 constexpr off_t kMaxFileBytes = off_t{512} << 20;
+constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+/// A fresh name is the given one, this mark and random letters: eight more bytes, which the longest player's name
+/// leaves room for.
+constexpr std::string_view kFreshMark = ".~";
+constexpr size_t kSuffixLength = 6;
+/// Names are only taken by chance or by someone who guesses them; either way a few tries get past.
+constexpr int kFreshNameTries = 100;
+/// The one draft name of earlier versions, which a cut-short write may have left.
+constexpr std::string_view kOldDraftMark = ".new";
+constexpr mode_t kFileMode = 0666;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -61,16 +74,48 @@ fs::path MatchIgnoringCase(const fs::path& folder, const fs::path& name) {
     return match.empty() ? name : match;
 }
 
-bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    while (file.IsOpen() && !bytes.empty()) {
-        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) {
             return false;
         }
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return file.IsOpen() && fsync(file.Get()) == 0;
+    return true;
+}
+
+std::string RandomSuffix() {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, kSuffixLetters.size() - 1);
+    std::string suffix(kFreshMark);
+    for (size_t count = 0; count < kSuffixLength; ++count) {
+        suffix += kSuffixLetters[letter(generator)];
+    }
+    return suffix;
+}
+
+bool IsDraftName(std::string_view entry, std::string_view target) {
+    if (!entry.starts_with(target)) {
+        return false;
+    }
+    entry.remove_prefix(target.size());
+    if (entry == kOldDraftMark) {
+        return true;
+    }
+    return entry.size() == kFreshMark.size() + kSuffixLength && entry.starts_with(kFreshMark) &&
+           entry.find_first_not_of(kSuffixLetters, kFreshMark.size()) == entry.npos;
+}
+
+void RemoveDrafts(const fs::path& target) {
+    const std::string name = target.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsDraftName(entry->path().filename().native(), name)) {
+            unlink(entry->path().c_str());
+        }
+    }
 }
 
 }  // namespace
@@ -129,17 +174,89 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = fs::path(path) += ".new";
-    if (!WriteAndFlush(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        unlink(draft.c_str());
+FreshFile::FreshFile(const fs::path& stem) {
+    for (int attempt = 0; attempt < kFreshNameTries && !IsOpen(); ++attempt) {
+        m_path = fs::path(stem) += RandomSuffix();
+        // O_EXCL also refuses a link, even one that leads nowhere.
+        m_descriptor = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (!IsOpen() && errno != EEXIST) {
+            break;
+        }
+    }
+}
+
+FreshFile::~FreshFile() {
+    if (IsOpen()) {
+        Close();
+        unlink(m_path.c_str());
+    }
+}
+
+bool FreshFile::Write(std::string_view bytes) {
+    return IsOpen() && WriteAll(m_descriptor, bytes);
+}
+
+bool FreshFile::MoveTo(const fs::path& target) {
+    if (!IsOpen() || fsync(m_descriptor) != 0) {
         return false;
     }
+    Close();
+    if (rename(m_path.c_str(), target.c_str()) != 0) {
+        unlink(m_path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void FreshFile::Close() {
+    close(std::exchange(m_descriptor, -1));
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+    FreshFile draft(path);
+    if (!draft.Write(bytes) || !draft.MoveTo(path)) {
+        return false;
+    }
+    RemoveDrafts(path);
     // The rename itself survives a power cut only once the folder is flushed.
     if (const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder.IsOpen()) {
         fsync(folder.Get());
     }
     return true;
+}
+
+bool AppendToFile(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+    return file.IsOpen() && WriteAll(file.Get(), bytes);
+}
+
+bool OverwriteTail(const fs::path& path, size_t tailSize, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_NOFOLLOW);
+    return file.IsOpen() && lseek(file.Get(), -static_cast<off_t>(tailSize), SEEK_END) >= 0 &&
+           WriteAll(file.Get(), bytes);
+}
+
+FileLock::FileLock(const fs::path& path) {
+    // Reading is enough for a lock. Without O_NONBLOCK, a pipe in the file's place would wait for a writer.
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    m_descriptor = open(path.c_str(), kFlags, kFileMode);
+    if (m_descriptor < 0 && errno == ELOOP) {
+        // A link is no lock file of ours: it is replaced, as the other files' links are.
+        unlink(path.c_str());
+        m_descriptor = open(path.c_str(), kFlags, kFileMode);
+    }
+    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_state = State::Held;
+        return;
+    }
+    m_error = errno;
+    m_state = m_error == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+}
+
+FileLock::~FileLock() {
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+    }
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

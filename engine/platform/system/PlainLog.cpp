@@ -4,7 +4,6 @@
 #include <sys/utsname.h>
 
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -15,14 +14,14 @@ namespace Platform {
 
 void PlainLog::SetFile(const std::string& name) {
     m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
-    if (!std::ofstream(m_file)) {
+    if (!m_file.empty() && !ReplaceFile(m_file, "")) {
         m_file.clear();
     }
 }
 
 void PlainLog::Write(std::string_view line) const {
     if (!m_file.empty()) {
-        std::ofstream(m_file, std::ios::app) << line << '\n';
+        AppendToFile(m_file, std::string(line) + '\n');
     }
 }
 

@@ -9,7 +9,7 @@ namespace Platform {
 /// The 2D engine's text log. The file is closed after every line, so a crash loses nothing.
 class PlainLog {
 public:
-    /// Empties the file. An empty name turns the log off.
+    /// Empties the file, replacing a link in its place. An empty name turns the log off.
     void SetFile(const std::string& name);
     const std::filesystem::path& File() const { return m_file; }
 

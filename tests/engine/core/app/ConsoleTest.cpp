@@ -69,6 +69,19 @@ TEST_F(ConsoleTest, TheHistoryIsWalkedAndKept) {
     EXPECT_EQ(Read(HistoryFile()), "3\nold\na\nb\na\n");
 }
 
+TEST_F(ConsoleTest, APastedTextOfSeveralLinesIsOneEntry) {
+    Open();
+    SDL_SetClipboardText("a\r\nb\nc\n");
+    PressKey('V', 'v', HGEINP_CTRL);
+    Tap(HGEK_ENTER, '\r');
+    Enter("d");
+
+    Quit();
+
+    EXPECT_THAT(TakeNotes(), ElementsAre("a b c", "d"));
+    EXPECT_EQ(Read(HistoryFile()), "2\na b c\nd\n");
+}
+
 TEST_F(ConsoleTest, TabStepsThroughTheCommandsAndThenAsksTheScripts) {
     Open();
     Type("lo");

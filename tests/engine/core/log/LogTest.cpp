@@ -85,5 +85,24 @@ TEST_F(HtmlLog, ANewSessionKeepsTheLastFiveRuns) {
     }
 }
 
+TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
+    namespace fs = std::filesystem;
+    Log::Instance().SetFileName("");
+    Log::Instance().Warning("before the name");
+    m_sandbox.Write("mine", "mine");
+    fs::create_symlink(m_sandbox.ProgramFolder() / "mine", m_sandbox.ProgramFolder() / "Log.html");
+
+    Log::Instance().SetFileName("Log.html");
+    Log::Instance().StartSession();
+    Log::Instance().Info("after");
+
+    EXPECT_EQ(m_sandbox.Read("mine"), "mine");
+    EXPECT_FALSE(fs::is_symlink(m_sandbox.ProgramFolder() / "Log.html"));
+    const std::string html = m_sandbox.Read("Log.html");
+    EXPECT_LT(html.find(LogMarkup::kRunMark), html.find("before the name"));
+    EXPECT_LT(html.find("before the name"), html.find("after"));
+    EXPECT_THAT(html, EndsWith(kClosingTags));
+}
+
 }  // namespace
 }  // namespace Orvane

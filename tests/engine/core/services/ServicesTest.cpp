@@ -7,6 +7,7 @@
 #include "engine/core/services/Paths.h"
 #include "engine/core/services/RegistryKey.h"
 #include "tests/support/FakeProgram.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +16,14 @@ namespace Orvane {
 namespace {
 
 using testing::HasSubstr;
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    return names;
+}
 
 class Services : public testing::Test {
 protected:
@@ -48,8 +57,13 @@ TEST_F(Services, OnlyARelativePathStartsAtTheProgramFolder) {
 }
 
 TEST_F(Services, TheSaveFolderIsTheFirstWritableOne) {
+    // A probe that wrote at its fixed name would write wherever a link there leads.
+    m_sandbox.Write(m_root + "/mine", "mine");
+    fs::create_directories(m_sandbox.UserFolder());
+    fs::create_symlink(m_root + "/mine", m_sandbox.UserFolder() / "writetest.dat");
     EXPECT_EQ(FindSaveFolder("Fenwold Studio\\Lanternfold 2\\", "."), m_sandbox.UserFolder().string() + "/");
-    EXPECT_TRUE(fs::is_empty(m_sandbox.UserFolder()));
+    EXPECT_EQ(m_sandbox.Read(m_root + "/mine"), "mine");
+    EXPECT_THAT(Names(m_sandbox.UserFolder()), testing::ElementsAre("writetest.dat"));
 
     // From the common folder this leads into /proc, where not even root can write.
     const std::string subFolder = "../../proc/save";
@@ -58,10 +72,16 @@ TEST_F(Services, TheSaveFolderIsTheFirstWritableOne) {
     EXPECT_TRUE(fs::equivalent(FindSaveFolder(subFolder, "."), m_root + "/proc/save"));
 
     setenv("XDG_STATE_HOME", "/dev/null", 1);
-    m_sandbox.Write("Log.html", "");
-    Log::Instance().SetFileName("Log.html");
     EXPECT_EQ(FindSaveFolder(subFolder, "."), "./");
-    EXPECT_THAT(m_sandbox.Read("Log.html"), HasSubstr("Unable to find suitable folder to save data."));
+
+    // The folder is chosen before the log has a file, as the program starts.
+    Log::Instance().SetFileName("Log.html");
+    Log::Instance().StartSession();
+    const auto rows = Testing::ReadLogRows(m_sandbox.ProgramFolder() / "Log.html", "Warning");
+    EXPECT_THAT(rows, testing::ElementsAre(
+                          "Data is saved in " + m_root + "/proc/save/, as /dev/null/../../proc/save/ is not writable.",
+                          "Unable to find suitable folder to save data.",
+                          "Data is saved in " + m_root + "/program/, as /dev/null/../../proc/save/ is not writable."));
 }
 
 TEST_F(Services, RegistryKeysLastAndKeepTheirValuesApart) {
@@ -104,12 +124,27 @@ TEST_F(Services, OnlyAnExistingScreenSaverIsRecorded) {
 }
 
 TEST_F(Services, ACopyLandsInTheDocumentsFolderAndNowhereElse) {
+    // The documents folder may itself be a link; links inside it may lead anywhere.
     m_sandbox.Write("data/guide.txt", "new");
-    m_sandbox.Write(m_root + "/Documents/Guide.txt", "old");
+    m_sandbox.Write(m_root + "/papers/Guide.txt", "old");
+    m_sandbox.Write(m_root + "/mine.txt", "mine");
+    fs::create_directories(m_root + "/papers/inner");
+    fs::create_symlink(m_root + "/papers", m_root + "/Documents");
+    fs::create_symlink(m_root, m_root + "/papers/out");
+    fs::create_symlink(m_root + "/mine.txt", m_root + "/papers/Mine.txt");
+    fs::create_symlink(m_root + "/papers/inner", m_root + "/papers/Inner");
+
     SaveResourceIntoMyDocumetsFolder("data\\guide.txt", "Guide.txt");
     SaveResourceIntoMyDocumetsFolder("missing.txt", "Guide.txt");
-    SaveResourceIntoMyDocumetsFolder("data/guide.txt", "..\\.profile");
-    EXPECT_EQ(m_sandbox.Read(m_root + "/Documents/Guide.txt"), "new");
+    for (const char* escape : {"..\\.profile", "out/.profile", "Mine.txt", "out"}) {
+        SaveResourceIntoMyDocumetsFolder("data/guide.txt", escape);
+    }
+    SaveResourceIntoMyDocumetsFolder("data/guide.txt", "Inner/Guide.txt");
+
+    EXPECT_EQ(m_sandbox.Read(m_root + "/papers/Guide.txt"), "new");
+    EXPECT_EQ(m_sandbox.Read(m_root + "/papers/inner/Guide.txt"), "new");
+    EXPECT_EQ(m_sandbox.Read(m_root + "/mine.txt"), "mine");
+    EXPECT_TRUE(fs::is_symlink(m_root + "/papers/out"));
     EXPECT_FALSE(fs::exists(m_root + "/.profile"));
 }
 

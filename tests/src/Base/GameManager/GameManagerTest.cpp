@@ -4,6 +4,7 @@
 
 #include "engine/media/audio/AudioManager.h"
 #include "src/Base/GameManager/Checksum.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
@@ -175,10 +176,15 @@ TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheStatesKept) {
 
 TEST_F(GameManagerTest, AFullDiskIsReportedAndKeepsTheOldState) {
     SaveTwoPlayers();
-    for (const char* player : {"Ann", "Cy"}) {
-        fs::create_symlink("/dev/full", File(player + std::string("_state.xml.new")));
+    // Only the files that grow past the limit fail, Ann's and Cy's; the log stays well within it.
+    constexpr rlim_t kRoomOnDisk = 64 * 1024;
+    Lua(R"(GM:AddPlayer('Cy')
+           for _, state in ipairs{ann, GM:GetPlayer('Cy').m_gameState} do state:SetState('Notes', ('x'):rep(100000)) end
+           ann:SetState('Room', 'Vault'))");
+    {
+        const Testing::FullDisk full(kRoomOnDisk);
+        Lua("assert(not GM:SavePlayers())");
     }
-    Lua("ann:SetState('Room', 'Vault') GM:AddPlayer('Cy') assert(not GM:SavePlayers())");
     EXPECT_THAT(LogRows("Error"), ElementsAre(HasSubstr("Ann_state.xml"), HasSubstr("Cy_state.xml")));
     Restart();
     EXPECT_EQ(Loaded(), "2 ");
