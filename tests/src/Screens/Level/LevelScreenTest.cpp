@@ -207,8 +207,7 @@ TEST_F(LevelScreen, CallsTheScriptObjectWhenItIsMadeAndWhenItGoes) {
 
 TEST_F(LevelScreen, ALevelWithoutAScriptObjectIsReportedOnceAndCanBeEnded) {
     // A level whose function is missing, and one whose function fails half way.
-    const std::pair<const char*, const char*> kFailures[] = {{"Cellar", "'Cellar'"},
-                                                            {"Attic", "no picture"}};
+    const std::pair<const char*, const char*> kFailures[] = {{"Cellar", "'Cellar'"}, {"Attic", "no picture"}};
     Lua("hooks.Attic = function() error('no picture') end");
     for (const auto& [name, error] : kFailures) {
         const int before = CCountBase::GetLiveCount();
