@@ -104,12 +104,23 @@ TEST_F(FrontEndTest, RefusesANameThatIsTaken) {
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
 }
 
-TEST_F(FrontEndTest, TellsOfADamagedListOfPlayers) {
-    Write(UserFolder() / "data/users.xml",
-          "<Players><Profiles CurrentPlayer=\"A\"><Player Name=\"A\"/></Profiles><Checksum Value=\"1\"/></Players>");
+TEST_F(FrontEndTest, TellsOfADamagedListOfPlayersAndTheSameNameGetsItsProgressBack) {
+    StartGame();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('NextLevel', 'loft') GM:SavePlayers()");
+    Quit();
+    Write(
+        UserFolder() / "data/users.xml",
+        "<Players><Profiles CurrentPlayer=\"Ann\"><Player Name=\"Ann\"/></Profiles><Checksum Value=\"1\"/></Players>");
     StartAtTheMenu();
     EXPECT_EQ(Current(), "Notice");
-    EXPECT_EQ(Eval("GM.last_players_load_result_"), "");
+    EXPECT_EQ(Eval("GM.last_players_load_result_, GM:GetProfilesCount()"), " 0");
+
+    Tap(HGEK_ENTER);
+    RunUntil("NewPlayer");
+    Type("Ann\r");
+    RunUntil("PlayMode");
+    EXPECT_EQ(State("NextLevel"), "loft");
 }
 
 TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
