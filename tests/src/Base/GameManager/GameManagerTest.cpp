@@ -83,6 +83,30 @@ TEST_F(GameManagerTest, WritesTheFilesAndReadsThemWithEitherLineEnd) {
     EXPECT_EQ(App().GetAudioManager().GetMusicVolume(), 0.8f);
 }
 
+/// The files that the document on the formats shows are those that the program writes.
+TEST_F(GameManagerTest, TheFormatsDocumentShowsTheFilesAsWritten) {
+    StartGame();
+    Lua(R"(GM:AddPlayer("Wren") GM:AddPlayer("Ann") GM:SetCurrPlayer("Wren", true)
+           local wren = GM:GetCurrPlayer().m_gameState
+           wren:SetState("ChosedPlayMode", "Normal")
+           wren:SetState("NextLevel", "workshop")
+           wren:AddState("workshopFound", "key")
+           wren:AddState("workshopFound", "bell")
+           assert(GM:SavePlayers()))");
+    const std::string document = Read(Testing::SourceFolder() / "docs/formats.md");
+    const auto example = [&](const std::string& root) {
+        constexpr std::string_view kFence = "```xml\n";
+        const size_t start = document.find(std::string(kFence) + root + "\n");
+        if (start == std::string::npos) {
+            return "no example of " + root;
+        }
+        const size_t body = start + kFence.size();
+        return document.substr(body, document.find("\n```", body) - body);
+    };
+    EXPECT_EQ(example("<Players>"), Read(File("users.xml")));
+    EXPECT_EQ(example("<GameState>"), Read(File("Wren_state.xml")));
+}
+
 TEST_F(GameManagerTest, EveryNameAndValueComesBackAsItWas) {
     const std::string texts = R"(
         name, value = ' "A&amp;"  <\192\255\'> ', "  \r\n&#x41; "
