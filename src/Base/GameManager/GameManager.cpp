@@ -241,7 +241,8 @@ bool CGameManager::AddPlayer(const std::string& name) {
     const Reading reading = Read(file, path, StateFile::kData);
     if (reading == Reading::Intact) {
         // The progress of a player whom a damaged or lost list left out.
-        Orvane::Log::Instance().Info("The player " + name + " takes back the progress of the file there.");
+        Orvane::Log::Instance().Info("The player " + name + " takes back the progress in " +
+                                     Platform::ExactPath(path).string());
         Enlist(name, &file);
         return true;
     }
