@@ -233,6 +233,7 @@ TEST_F(GameManagerTest, ASecondGuardedElementMakesTheFileDamaged) {
 }
 
 TEST_F(GameManagerTest, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    // Ways to spoil a file and to mend it again: first a pipe in its place.
     using Unreadable = std::pair<void (*)(const fs::path&), void (*)(const fs::path&)>;
     std::vector<Unreadable> ways = {{[](const fs::path& path) {
                                          fs::remove(path);
@@ -256,7 +257,9 @@ TEST_F(GameManagerTest, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
             const auto kept = fs::status(File(name));
             StartGame();
             EXPECT_EQ(Loaded(), loaded) << name;
-            EXPECT_THAT(LogRows("Error").back(), HasSubstr(name));
+            const auto errors = LogRows("Error");
+            ASSERT_FALSE(errors.empty());
+            EXPECT_THAT(errors.back(), HasSubstr(name));
             Lua("GM:AddPlayer('Cy') GM:SetCurrPlayer('Cy', true) assert(not GM:SavePlayers())");
             Quit();
             EXPECT_EQ(fs::status(File(name)).type(), kept.type()) << name;
