@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/CountBase.h"
 #include "tests/support/TestGame.h"
 
 using testing::ElementsAre;
@@ -20,8 +21,23 @@ class FrontEndTest : public Testing::TestGame {
 protected:
     using TestPlatform::Run;
 
-    void SetUp() override {
-        std::filesystem::create_directory_symlink(Testing::SourceFolder() / "data", ProgramFolder() / "data");
+    void SetUp() override { LinkData(); }
+
+    /// The real data folder, but for the one file named, whose folders are made here and the rest linked.
+    void LinkData(const std::filesystem::path& without = {}) {
+        namespace fs = std::filesystem;
+        fs::path folder = "data";
+        fs::create_directory_symlink(Testing::SourceFolder() / folder, ProgramFolder() / folder);
+        for (const fs::path& step : without) {
+            fs::remove(ProgramFolder() / folder);
+            fs::create_directory(ProgramFolder() / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(Testing::SourceFolder() / folder)) {
+                if (entry.path().filename() != step) {
+                    fs::create_symlink(entry.path(), ProgramFolder() / folder / entry.path().filename());
+                }
+            }
+            folder /= step;
+        }
     }
 
     std::string Current() { return Eval("GM:GetCurrentScreen() and GM:GetCurrentScreen():GetName()"); }
@@ -88,12 +104,23 @@ TEST_F(FrontEndTest, RefusesANameThatIsTaken) {
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
 }
 
-TEST_F(FrontEndTest, TellsOfADamagedListOfPlayers) {
-    Write(UserFolder() / "data/users.xml",
-          "<Players><Profiles CurrentPlayer=\"A\"><Player Name=\"A\"/></Profiles><Checksum Value=\"1\"/></Players>");
+TEST_F(FrontEndTest, TellsOfADamagedListOfPlayersAndTheSameNameGetsItsProgressBack) {
+    StartGame();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('NextLevel', 'loft') GM:SavePlayers()");
+    Quit();
+    Write(
+        UserFolder() / "data/users.xml",
+        "<Players><Profiles CurrentPlayer=\"Ann\"><Player Name=\"Ann\"/></Profiles><Checksum Value=\"1\"/></Players>");
     StartAtTheMenu();
     EXPECT_EQ(Current(), "Notice");
-    EXPECT_EQ(Eval("GM.last_players_load_result_"), "");
+    EXPECT_EQ(Eval("GM.last_players_load_result_, GM:GetProfilesCount()"), " 0");
+
+    Tap(HGEK_ENTER);
+    RunUntil("NewPlayer");
+    Type("Ann\r");
+    RunUntil("PlayMode");
+    EXPECT_EQ(State("NextLevel"), "loft");
 }
 
 TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
@@ -164,6 +191,41 @@ TEST_F(FrontEndTest, AnswersConsoleCommands) {
     EXPECT_EQ(complete("level ", "level loft"), "level workshop");
     EXPECT_EQ(complete("level lo", "level lo"), "level loft");
     EXPECT_EQ(complete("lua x", "lua x"), "lua x");
+}
+
+TEST_F(FrontEndTest, ALevelWhoseScriptFailsGoesBackToTheMenuAndLeavesNothing) {
+    std::filesystem::remove(ProgramFolder() / "data");
+    LinkData("Levels/workshop/bell.png");
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('NextLevel', 'workshop')");
+    Tap(HGEK_ESCAPE);
+    Run(2, kStep);
+    ASSERT_EQ(Current(), "MainMenu");
+    // Where the level's panel would stand, and the middle of the screen.
+    const std::pair<int, int> kSpots[] = {{100, 740}, {512, 700}, {900, 740}, {512, 384}};
+    std::vector<Platform::Color> menu;
+    for (const auto& [x, y] : kSpots) {
+        menu.push_back(Pixel(x, y));
+    }
+    const int before = QuorFramework::CCountBase::GetLiveCount();
+
+    Click(220, 360);
+    RunUntil("Loading");
+    Run(4, 0.02f);
+    Tap(kAnyKey);
+    for (int frame = 0; frame < 50; ++frame) {
+        MoveMouse(300 + frame, 300);
+        Step(0.02f);
+    }
+    RunUntil("MainMenu");
+    Run(2, kStep);
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("scene.lua")));
+    EXPECT_EQ(Eval("Levels.Current()"), "nil");
+    EXPECT_EQ(QuorFramework::CCountBase::GetLiveCount(), before);
+    for (size_t spot = 0; spot < menu.size(); ++spot) {
+        EXPECT_EQ(Pixel(kSpots[spot].first, kSpots[spot].second), menu[spot]) << spot;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 -- * GameInit.lua loads this file after data/Scripts/lib/*.lua and data/Scripts/screens/*.lua; it loads the
 --   level files in turn.
 -- * Levels.order lists the level names in play order; Levels.Start(levelName) starts one ("load_level" with
---   the level's name and script); Levels.Current() is the running CLevelScreen, or nil.
+--   the level's name and script), or goes back to the main menu if its script fails; Levels.Current() is the
+--   running CLevelScreen, or nil.
 -- * A won level calls Flow.LevelComplete(levelName); the in-game menu calls the level's ExitToMenu, then
 --   Flow.ToMenu().
 -- * Each level keeps its progress in the player's game state under keys that begin with its name.
@@ -27,6 +28,13 @@ end
 
 function Levels.Start(levelName)
     load_level(levelName, ScriptOf(levelName))
+    -- A level whose script failed (the log says why) never tells that it runs, and could neither be played
+    -- nor left.
+    local level = GM:GetCurrentScreen()
+    if Levels.Current() ~= level then
+        level:DestroySelf()
+        Flow.ToMenu()
+    end
 end
 
 function Levels.Current()

@@ -39,7 +39,10 @@ bool CheckElementChecksum(const XMLDocument& document, std::string_view elementN
         return true;
     }
     const auto named = document.GetRootElement()->GetElements(elementName);
-    return ComputeElementChecksum(named.empty() ? nullptr : named.back().get()) !=
+    if (named.size() > 1) {
+        return true;
+    }
+    return ComputeElementChecksum(named.empty() ? nullptr : named.front().get()) !=
            FindStoredChecksum(document).value_or(kNoChecksum);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <system_error>
 
 #include "engine/core/app/Application.h"
 #include "engine/core/base/Singleton.h"
@@ -50,6 +52,28 @@ void SetAside(const std::string& path) {
     std::filesystem::rename(Platform::ExactPath(path), Platform::ExactPath(path) += kSetAsideSuffix, ignored);
 }
 
+/// What a look at one of the players' files found.
+enum class Reading {
+    Intact,
+    Missing,
+    Damaged,
+    Unreadable,  ///< For a reason other than its content, such as its permissions.
+};
+
+/// Loads the file, whose element of the name `guarded` the checksum must match. An unreadable file is logged.
+Reading Read(XMLDocument& file, const std::string& path, std::string_view guarded) {
+    if (file.Load(path) || file.GetErrorId() != XMLDocument::kCannotOpen) {
+        return CheckElementChecksum(file, guarded) ? Reading::Damaged : Reading::Intact;
+    }
+    const int error = file.GetOpenError();
+    if (error == ENOENT || error == ENOTDIR) {
+        return Reading::Missing;
+    }
+    Orvane::Log::Instance().Error("Cannot read the file " + Platform::ExactPath(path).string() + ": " +
+                                  std::generic_category().message(error) + ". It is left as it is for this run.");
+    return Reading::Unreadable;
+}
+
 }  // namespace
 
 void StoreWindowMode(bool fullScreen) {
@@ -76,9 +100,7 @@ void CGameManager::SetProfilesPath(const std::string& relativePath) {
 
 bool CGameManager::LoadPlayers() {
     last_players_load_result_.clear();
-    if (FileExists(m_profilesPath)) {
-        LoadProfiles();
-    }
+    LoadProfiles();
     m_loaded = true;
     if (!m_current) {
         const SPreferences defaults;
@@ -91,9 +113,17 @@ bool CGameManager::LoadPlayers() {
 
 void CGameManager::LoadProfiles() {
     XMLDocument file;
-    file.Load(m_profilesPath);
+    const Reading reading = Read(file, m_profilesPath, kProfiles);
+    if (reading == Reading::Missing) {
+        return;
+    }
+    if (reading == Reading::Unreadable) {
+        m_held.insert(m_profilesPath);
+        return;
+    }
     const auto lists = file.GetRootElement()->GetElements(kProfiles);
-    if (lists.empty() || CheckElementChecksum(file, kProfiles)) {
+    if (reading == Reading::Damaged || lists.empty()) {
+        // The players' files stay, for AddPlayer to take back.
         last_players_load_result_ = "profiles list corrupted";
         return SetAside(m_profilesPath);
     }
@@ -102,14 +132,14 @@ void CGameManager::LoadProfiles() {
     while (const SPlayer* player = GetLastPlayer()) {
         Retire(*player);
     }
-    for (const auto& entry : lists.back()->GetElements(kPlayer)) {
+    for (const auto& entry : lists.front()->GetElements(kPlayer)) {
         // Of two records on one file, the idle one would undo the other's progress.
         const auto name = entry->GetAttribute(kName);
         if (name && !FindPlayer(name->value) && !LoadPlayer(name->value)) {
             last_players_load_result_ = "profile corrupted:" + name->value;
         }
     }
-    if (const auto current = lists.back()->GetAttribute(kCurrentPlayer)) {
+    if (const auto current = lists.front()->GetAttribute(kCurrentPlayer)) {
         SetCurrPlayer(current->value, true);
     }
 }
@@ -120,14 +150,31 @@ bool CGameManager::LoadPlayer(const std::string& name) {
     }
     const std::string path = StatePath(name);
     XMLDocument file;
-    if (!file.Load(path) || CheckElementChecksum(file, StateFile::kData)) {
-        SetAside(path);
-        return false;
+    switch (Read(file, path, StateFile::kData)) {
+        case Reading::Intact:
+            Enlist(name, &file);
+            return true;
+        case Reading::Unreadable:
+            // Still listed, so that a later run that can read the file finds its player.
+            m_held.insert(path);
+            Enlist(name, nullptr);
+            return true;
+        case Reading::Damaged:
+            SetAside(path);
+            return false;
+        case Reading::Missing:
+            break;
     }
-    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, path));
-    player.m_gameState.ReadFrom(*file.GetRootElement());
-    LoadPlayerState(player.preferences, file);
-    return true;
+    return false;
+}
+
+SPlayer& CGameManager::Enlist(const std::string& name, const XMLDocument* file) {
+    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, StatePath(name)));
+    if (file) {
+        player.m_gameState.ReadFrom(*file->GetRootElement());
+        LoadPlayerState(player.preferences, *file);
+    }
+    return player;
 }
 
 bool CGameManager::SavePlayers() {
@@ -144,7 +191,7 @@ bool CGameManager::SavePlayers() {
     for (const auto& player : m_players) {
         // Not the state's own path, which an assignment by a script may have changed.
         const std::string path = StatePath(player->name);
-        const bool saved = player->m_gameState.Save(path, player->preferences);
+        const bool saved = !m_held.contains(path) && player->m_gameState.Save(path, player->preferences);
         statesSaved &= saved;
         // A new player whose file could not be written would be found damaged at the next start.
         if (saved || FileExists(path)) {
@@ -152,6 +199,9 @@ bool CGameManager::SavePlayers() {
         }
     }
     AppendChecksum(file, list);
+    if (m_held.contains(m_profilesPath)) {
+        return false;
+    }
     // The list comes last, so that a save which is cut short leaves no player listed without a file.
     return file.Save(m_profilesPath) && statesSaved;
 }
@@ -186,10 +236,22 @@ bool CGameManager::AddPlayer(const std::string& name) {
     if (!FitsFileName(name) || FindPlayer(name)) {
         return false;
     }
-    if (m_loaded) {
-        RemoveFile(StatePath(name));
+    const std::string path = StatePath(name);
+    XMLDocument file;
+    const Reading reading = Read(file, path, StateFile::kData);
+    if (reading == Reading::Intact) {
+        // The progress of a player whom a damaged or lost list left out.
+        Orvane::Log::Instance().Info("The player " + name + " takes back the progress in " +
+                                     Platform::ExactPath(path).string());
+        Enlist(name, &file);
+        return true;
     }
-    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, StatePath(name)));
+    if (reading == Reading::Damaged && m_loaded) {
+        SetAside(path);
+    } else if (reading == Reading::Unreadable) {
+        m_held.insert(path);
+    }
+    SPlayer& player = Enlist(name, nullptr);
     player.preferences = Preferences();
     player.preferences.fullScreen = GetApplication()->IsFullScreen();
     return true;
@@ -201,7 +263,7 @@ bool CGameManager::DeletePlayer(const std::string& name) {
         return false;
     }
     Retire(*player);
-    if (m_loaded) {
+    if (m_loaded && !m_held.contains(StatePath(name))) {
         RemoveFile(StatePath(name));
     }
     if (player == m_current) {

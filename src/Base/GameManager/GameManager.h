@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ public:
 
     /// Below the per-user folder.
     void SetProfilesPath(const std::string& relativePath);
-    /// Always true. A damaged file is set aside, and named in `last_players_load_result_`.
+    /// Always true. A damaged file is set aside, and named in `last_players_load_result_`. A file that cannot be read
+    /// for another reason is logged and left as it is, for the whole run: its player stays listed.
     bool LoadPlayers();
-    /// False if a file could not be written; it then holds what it held. A player who has no file yet is listed only
-    /// once it has one.
+    /// False if a file could not be written, or was left alone as unreadable; it then holds what it held. A player who
+    /// has no file yet is listed only once it has one.
     bool SavePlayers();
 
     /// In the order in which they were added.
@@ -43,7 +45,8 @@ public:
     /// Puts the player's preferences in force. An empty name means no player; an unknown one changes nothing.
     /// The result is false in every case.
     bool SetCurrPlayer(const std::string& name, bool silent);
-    /// False for a name that is taken, or cannot be part of a file name.
+    /// False for a name that is taken, or cannot be part of a file name. A file of that name whose checksum holds is
+    /// the player's progress, which a damaged list left out: the player takes it back.
     bool AddPlayer(const std::string& name);
     bool DeletePlayer(const std::string& name);
 
@@ -67,6 +70,8 @@ protected:
 private:
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
+    /// With the progress and preferences of the file, if one is given.
+    SPlayer& Enlist(const std::string& name, const XMLDocument* file);
     SPlayer* FindPlayer(const std::string& name) const;
     void Retire(const SPlayer& player);
     SPreferences Preferences() const { return m_current ? m_current->preferences : SPreferences(); }
@@ -77,7 +82,8 @@ private:
     Players m_retired;  ///< No longer listed, but scripts may still read them.
     Orvane::Handle<SPlayer> m_current;
     std::string m_profilesPath;
-    bool m_loaded = false;  ///< Until then the files belong to players that are not known yet.
+    bool m_loaded = false;         ///< Until then the files belong to players that are not known yet.
+    std::set<std::string> m_held;  ///< Files that could not be read in this run; what they hold is not known to it.
     Timer m_timer;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -208,6 +209,7 @@ void XMLElement::Write(std::string& out, const std::string& indent) const {
 
 bool XMLDocument::Load(const std::string& path) {
     const std::optional<std::string> bytes = Platform::ReadFile(Locate(path));
+    m_openError = bytes ? 0 : errno;
     m_error = bytes ? Parse(*bytes) : kCannotOpen;
     return m_error == kNoError;
 }

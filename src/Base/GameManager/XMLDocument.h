@@ -80,6 +80,8 @@ public:
 
     const std::shared_ptr<XMLElement>& GetRootElement() const { return m_root; }
     int GetErrorId() const { return m_error; }
+    /// Why the file could not be opened, as an errno value: ENOENT for a missing file. 0 after any other outcome.
+    int GetOpenError() const { return m_openError; }
 
 private:
     /// Returns the load error.
@@ -87,4 +89,5 @@ private:
 
     std::shared_ptr<XMLElement> m_root;
     int m_error = kNoError;
+    int m_openError = 0;
 };

@@ -27,7 +27,7 @@ constexpr float kMenuStartOpacity = 0.2f;
 void LoadLevel(const std::string& name, const std::string& scriptPath) {
     auto* level = new CLevelScreen(name, scriptPath);
     CGameManager::Instance().SetCurrentScreen(level);
-    level->GetScriptObject().CallMethod("OnLoaded");
+    level->Tell("OnLoaded");
 }
 
 CLevelScreen::CLevelScreen(const std::string& name, const std::string& scriptPath)
@@ -42,12 +42,15 @@ CLevelScreen::CLevelScreen(const std::string& name, const std::string& scriptPat
 
     LuaVM::Instance().RunFile(scriptPath);
     m_scriptObject = CallScriptFunction(name, name);
+    if (m_scriptObject.IsNil()) {
+        Log::Instance().Warning("The level " + name + " has no script object, so its script is asked nothing.");
+    }
     m_panel->FillTaskList();
     CGameManager::Instance().SavePlayers();
 }
 
 void CLevelScreen::OnDeleting() {
-    m_scriptObject.CallMethod("OnDestroy");
+    Tell("OnDestroy");
     CGameScreen::OnDeleting();
     // Once more, for whatever has been attached since the level was destroyed.
     Destroy();
@@ -84,7 +87,7 @@ void CLevelScreen::Update(float dt) {
     CGameScreen::Update(dt);
     const hgeRef hge;
     if (hge->Input_KeyDown(HGEK_F10) && hge->Ini_GetInt("System", "CheatsEnabled", 0) != 0) {
-        m_scriptObject.CallMethod("OnAllItemsFound");
+        Tell("OnAllItemsFound");
     }
 }
 
@@ -122,7 +125,7 @@ void CLevelScreen::OnButtonPress(const std::string& name) {
     if (name == "Pause") {
         Pause();
     } else {
-        m_scriptObject.CallMethod("OnButtonPress", name);
+        Tell("OnButtonPress", name);
     }
 }
 
@@ -200,7 +203,7 @@ void CLevelScreen::OnObjectFound(CGameObject& object) {
     object.TieTo(*this);
 
     if (!HasTaskObjects()) {
-        m_scriptObject.CallMethod("OnLastItemFound", name);
+        Tell("OnLastItemFound", name);
     }
 }
 
@@ -226,7 +229,7 @@ void CLevelScreen::OnObjectAddToPanel(CGameObject* object, const std::string& na
     if (object) {
         FadeAway(*object);
     }
-    m_scriptObject.CallMethod("OnObjectReachPanel", object);
+    Tell("OnObjectReachPanel", object);
 
     if (m_panel && m_inFlightCount == 0 && !HasTaskObjects()) {
         m_panel->HideBackButton();
@@ -248,6 +251,6 @@ void CLevelScreen::FadeAway(CGameObject& object) {
 
 void CLevelScreen::CheckAllItemsFound() const {
     if (m_inFlightCount == 0 && !HasTaskObjects()) {
-        m_scriptObject.CallMethod("OnAllItemsFound");
+        Tell("OnAllItemsFound");
     }
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/script/Object.h"
 #include "src/Base/Screen/QuestionListener.h"
@@ -30,8 +31,16 @@ public:
     void OnButtonMouseLeave(const std::string& /*name*/) override {}
     void OnQuestionAnswerAlt(const std::string& answer, int value) override;
 
-    /// Nil until the level's function has returned it; a call on it is then a script error.
+    /// Nil until the level's function has returned it, and for good if that function failed.
     const Script::Object& GetScriptObject() const { return m_scriptObject; }
+    /// Calls `method` of the script object. A level without one is asked nothing: its failure was reported once,
+    /// and a call in every frame would bury that report.
+    template <class... Arguments>
+    void Tell(const char* method, Arguments&&... arguments) const {
+        if (!m_scriptObject.IsNil()) {
+            m_scriptObject.CallMethod(method, std::forward<Arguments>(arguments)...);
+        }
+    }
     /// Each of these is null until it has been made, and if a script has destroyed it.
     CPlayField* GetPlayField() const { return m_playField; }
     CPanel* GetPanel() const { return m_panel; }
@@ -57,7 +66,7 @@ public:
     void OnObjectFound(CGameObject& object);
     void CheckAllItemsFound() const;
 
-    void OnClose() const { m_scriptObject.CallMethod("OnClose"); }
+    void OnClose() const { Tell("OnClose"); }
     void ExitToMenu();
     virtual void DestroySelf();
     /// For an entity that is no descendant of the level. Null is ignored.

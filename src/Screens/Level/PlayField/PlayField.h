@@ -61,7 +61,7 @@ private:
     template <class... Arguments>
     void Tell(const char* method, Arguments&&... arguments) const {
         if (m_level) {
-            m_level->GetScriptObject().CallMethod(method, std::forward<Arguments>(arguments)...);
+            m_level->Tell(method, std::forward<Arguments>(arguments)...);
         }
     }
 

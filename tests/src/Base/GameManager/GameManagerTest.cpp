@@ -1,5 +1,8 @@
 #include "src/Base/GameManager/GameManager.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <boost/algorithm/string/replace.hpp>
 
 #include "engine/media/audio/AudioManager.h"
@@ -81,6 +84,30 @@ TEST_F(GameManagerTest, WritesTheFilesAndReadsThemWithEitherLineEnd) {
     EXPECT_EQ(App().GetAudioManager().GetMusicVolume(), 0.8f);
 }
 
+/// The files that the document on the formats shows are those that the program writes.
+TEST_F(GameManagerTest, TheFormatsDocumentShowsTheFilesAsWritten) {
+    StartGame();
+    Lua(R"(GM:AddPlayer("Wren") GM:AddPlayer("Ann") GM:SetCurrPlayer("Wren", true)
+           local wren = GM:GetCurrPlayer().m_gameState
+           wren:SetState("ChosedPlayMode", "Normal")
+           wren:SetState("NextLevel", "workshop")
+           wren:AddState("workshopFound", "key")
+           wren:AddState("workshopFound", "bell")
+           assert(GM:SavePlayers()))");
+    const std::string document = Read(Testing::SourceFolder() / "docs/formats.md");
+    const auto example = [&](const std::string& root) {
+        constexpr std::string_view kFence = "```xml\n";
+        const size_t start = document.find(std::string(kFence) + root + "\n");
+        if (start == std::string::npos) {
+            return "no example of " + root;
+        }
+        const size_t body = start + kFence.size();
+        return document.substr(body, document.find("\n```", body) - body);
+    };
+    EXPECT_EQ(example("<Players>"), Read(File("users.xml")));
+    EXPECT_EQ(example("<GameState>"), Read(File("Wren_state.xml")));
+}
+
 TEST_F(GameManagerTest, EveryNameAndValueComesBackAsItWas) {
     const std::string texts = R"(
         name, value = ' "A&amp;"  <\192\255\'> ', "  \r\n&#x41; "
@@ -160,7 +187,7 @@ TEST_F(GameManagerTest, ADamagedStateIsSetAsideAndItsPlayerDropped) {
     EXPECT_EQ(Loaded(), "1 profile corrupted:Ann");
 }
 
-TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheStatesKept) {
+TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheSameNameTakesItsProgressBack) {
     SaveTwoPlayers();
     const std::string list = Read(File("users.xml"));
     for (const std::string& damaged :
@@ -170,8 +197,86 @@ TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheStatesKept) {
         EXPECT_EQ(Loaded(), "0 profiles list corrupted");
         Lua("GM:SavePlayers()");
         EXPECT_EQ(Read(File("users.xml.corrupt")), damaged);
+        EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Attic"));
     }
-    EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Attic"));
+
+    Edit("Bob_state.xml", "<Data>", "<Data><State Name=\"Room\" Value=\"Forged\"/>");
+    EXPECT_EQ(Eval("GM:AddPlayer('Ann'), GM:AddPlayer('Bob')"), "true true");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+    EXPECT_EQ(Eval("GM:GetPlayer('Bob').m_gameState:HasState('Room')"), "false");
+    EXPECT_THAT(Read(File("Bob_state.xml.corrupt")), HasSubstr("Forged"));
+    Lua("GM:SetCurrPlayer('Ann', true) assert(GM:SavePlayers())");
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().name, GM:GetSoundVolume(), APP:GetCursorMode()"), "Ann 1 3");
+}
+
+TEST_F(GameManagerTest, ASecondGuardedElementMakesTheFileDamaged) {
+    // The forged element comes first, and the checksum is that of the genuine one after it.
+    const std::tuple<const char*, const char*, const char*, const char*> kDoubled[] = {
+        {"Ann_state.xml", "<GameState>", "<Data><State Name=\"Room\" Value=\"Forged\"/></Data>",
+         "1 profile corrupted:Ann"},
+        {"users.xml", "<Players>", "<Profiles CurrentPlayer=\"Eve\"><Player Name=\"Eve\"/></Profiles>",
+         "0 profiles list corrupted"},
+    };
+    for (const auto& [name, root, forged, loaded] : kDoubled) {
+        SaveTwoPlayers();
+        Edit(name, root, root + std::string(forged));
+        Restart();
+        EXPECT_EQ(Loaded(), loaded) << name;
+        EXPECT_EQ(Eval("GM:GetPlayer('Eve'), GM:GetPlayer('Ann') and GM:GetPlayer('Ann').m_gameState:GetState('Room')"),
+                  "nil nil")
+            << name;
+        Quit();
+        fs::remove_all(UserFolder() / "data");
+    }
+}
+
+TEST_F(GameManagerTest, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    // Ways to spoil a file and to mend it again: first a pipe in its place.
+    using Unreadable = std::pair<void (*)(const fs::path&), void (*)(const fs::path&)>;
+    std::vector<Unreadable> ways = {{[](const fs::path& path) {
+                                         fs::remove(path);
+                                         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                                     },
+                                     [](const fs::path& path) { fs::remove(path); }}};
+    // Permissions do not stop the superuser.
+    if (geteuid() != 0) {
+        ways.push_back(
+            {[](const fs::path& path) { fs::permissions(path, fs::perms::none); },
+             [](const fs::path& path) { fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); }});
+    }
+    const std::pair<const char*, const char*> kFiles[] = {{"Ann_state.xml", "2 "}, {"users.xml", "0 "}};
+    for (const auto& [spoil, mend] : ways) {
+        for (const auto& [name, loaded] : kFiles) {
+            fs::remove_all(UserFolder() / "data");
+            SaveTwoPlayers();
+            Quit();
+            const std::string bytes = Read(File(name));
+            spoil(File(name));
+            const auto kept = fs::status(File(name));
+            StartGame();
+            EXPECT_EQ(Loaded(), loaded) << name;
+            const auto errors = LogRows("Error");
+            ASSERT_FALSE(errors.empty());
+            EXPECT_THAT(errors.back(), HasSubstr(name));
+            Lua("GM:AddPlayer('Cy') GM:SetCurrPlayer('Cy', true) assert(not GM:SavePlayers())");
+            Quit();
+            EXPECT_EQ(fs::status(File(name)).type(), kept.type()) << name;
+            EXPECT_EQ(fs::status(File(name)).permissions(), kept.permissions()) << name;
+            EXPECT_FALSE(fs::exists(File(name + std::string(".corrupt")))) << name;
+
+            mend(File(name));
+            if (fs::is_regular_file(File(name))) {
+                EXPECT_EQ(Read(File(name)), bytes);
+            }
+            Write(File(name), bytes);
+            StartGame();
+            EXPECT_EQ(RoomOf("Ann"), "Attic") << name;
+            Quit();
+        }
+    }
 }
 
 TEST_F(GameManagerTest, AFullDiskIsReportedAndKeepsTheOldState) {

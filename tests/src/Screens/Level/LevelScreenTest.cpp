@@ -7,6 +7,7 @@
 #include "src/Screens/Level/Panel.h"
 #include "tests/support/TestLevel.h"
 
+using testing::Contains;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -209,15 +210,29 @@ TEST_F(LevelScreen, CallsTheScriptObjectWhenItIsMadeAndWhenItGoes) {
     EXPECT_THAT(TakeNotes(), ElementsAre("OnButtonPress Exit", "OnDestroy"));
 }
 
-TEST_F(LevelScreen, ALevelWithoutItsFunctionReportsEachCallAndGoesOn) {
-    Lua("load_level('Cellar', 'data/Levels/attic.lua')");
-    Click(110, 110);
-    EXPECT_THAT(TakeScriptErrors(), Not(IsEmpty()));
-    EXPECT_EQ(Level().GetName(), "Cellar");
-    Level().DestroySelf();
-    Step();
-    Step();
-    EXPECT_THAT(TakeScriptErrors(), ElementsAre(testing::HasSubstr("'OnDestroy'")));
+TEST_F(LevelScreen, ALevelWithoutAScriptObjectIsReportedOnceAndCanBeEnded) {
+    // A level whose function is missing, and one whose function fails half way.
+    const std::pair<const char*, const char*> kFailures[] = {{"Cellar", "'Cellar'"}, {"Attic", "no picture"}};
+    Lua("hooks.Attic = function() error('no picture') end");
+    for (const auto& [name, error] : kFailures) {
+        const int before = CCountBase::GetLiveCount();
+        Lua("load_level('" + std::string(name) + "', 'data/Levels/attic.lua')");
+        for (int frame = 0; frame < 20; ++frame) {
+            MoveMouse(100 + frame * 5, 110);
+            Step();
+        }
+        Click(210, 110);
+        Level().OnButtonPress("Exit");
+        Level().OnClose();
+        EXPECT_THAT(TakeScriptErrors(), ElementsAre(testing::HasSubstr(error))) << name;
+        EXPECT_THAT(LogRows("Warning"), Contains(testing::HasSubstr("The level " + std::string(name) + " has no")));
+
+        Lua("play_field:GetLevelScreen():DestroySelf()");
+        Step();
+        Step();
+        EXPECT_THAT(TakeNotes(), IsEmpty());
+        EXPECT_EQ(CCountBase::GetLiveCount(), before) << name;
+    }
 }
 
 TEST_F(LevelScreen, AScriptMayMakeAPlayFieldOfItsOwn) {
