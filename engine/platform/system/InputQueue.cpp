@@ -1,5 +1,7 @@
 #include "engine/platform/system/InputQueue.h"
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -10,9 +12,28 @@ bool CarriesPosition(hgeInputType type) {
     return type == INPUT_MOUSEMOVE || type == INPUT_MBUTTONDOWN || type == INPUT_MBUTTONUP;
 }
 
+bool IsPress(hgeInputType type) {
+    return type == INPUT_KEYDOWN || type == INPUT_MBUTTONDOWN;
+}
+
 }  // namespace
 
 void InputQueue::Add(hgeInputEvent event, bool isRepeat) {
+    if (m_waiting.empty() && !(IsPress(event.type) && m_frame.character != 0)) {
+        Admit(event, isRepeat);
+    } else if (event.type != INPUT_MOUSEMOVE || m_waiting.size() < kMaxEventsForMoves) {
+        m_waiting.push_back({event, isRepeat});
+    }
+}
+
+void InputQueue::EndFrame() {
+    m_frame = {};
+    for (const Waiting& waiting : std::exchange(m_waiting, {})) {
+        Add(waiting.event, waiting.isRepeat);
+    }
+}
+
+void InputQueue::Admit(hgeInputEvent event, bool isRepeat) {
     if (CarriesPosition(event.type)) {
         SetMousePosition(event.x, event.y);
     }
@@ -49,7 +70,7 @@ void InputQueue::Put(Keys& keys, int key, bool value) {
 }
 
 void InputQueue::Track(const hgeInputEvent& event, bool isRepeat) {
-    if (event.type == INPUT_KEYDOWN || event.type == INPUT_MBUTTONDOWN) {
+    if (IsPress(event.type)) {
         if (!isRepeat) {
             Put(m_frame.wentDown, event.key, true);
         }

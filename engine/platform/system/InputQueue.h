@@ -10,11 +10,12 @@ namespace Platform {
 /// The input of one frame, both as events and as the state that they lead to.
 class InputQueue {
 public:
-    /// Key and wheel events are given the mouse's position.
+    /// Key and wheel events are given the mouse's position. A frame knows one typed character, so once it has one,
+    /// a further press waits for the next frame, and so does everything after it: a slow frame loses no letter.
     void Add(hgeInputEvent event, bool isRepeat);
     bool Take(hgeInputEvent& event);
-    /// Forgets all but the held keys and the mouse's position.
-    void EndFrame() { m_frame = {}; }
+    /// Forgets all but the held keys and the mouse's position, and admits what waited.
+    void EndFrame();
 
     bool WentDown(int key) const { return Has(m_frame.wentDown, key); }
     bool WentUp(int key) const { return Has(m_frame.wentUp, key); }
@@ -37,11 +38,18 @@ private:
         int key = 0, character = 0, wheel = 0;
     };
 
+    struct Waiting {
+        hgeInputEvent event;
+        bool isRepeat;
+    };
+
+    void Admit(hgeInputEvent event, bool isRepeat);
     static bool Has(const Keys& keys, int key);
     static void Put(Keys& keys, int key, bool value);
     void Track(const hgeInputEvent& event, bool isRepeat);
 
     Frame m_frame;
+    std::deque<Waiting> m_waiting;
     Keys m_held;
     float m_mouseX = 0, m_mouseY = 0;
 };

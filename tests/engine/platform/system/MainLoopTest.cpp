@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "engine/platform/system/FrameSmoother.h"
@@ -215,6 +217,23 @@ TEST_F(MainLoopTest, AutoRepeatTypesButIsNoNewPress) {
         EXPECT_EQ(hge->Input_GetChar(), 'a');
         EXPECT_FALSE(hge->Input_KeyDown('A'));
     });
+}
+
+TEST_F(MainLoopTest, LettersTypedWithinOneFrameComeOneAFrameInTheirOrder) {
+    for (const char letter : std::string("Wren")) {
+        Window().Post({.type = INPUT_KEYDOWN, .key = std::toupper(letter), .chr = letter}, false);
+        Window().Post({.type = INPUT_KEYUP, .key = std::toupper(letter)}, false);
+    }
+    std::string typed;
+    for (int frame = 0; frame < 5; ++frame) {
+        StepWithFrame([&] {
+            if (const int character = hge->Input_GetChar()) {
+                typed += static_cast<char>(character);
+                EXPECT_TRUE(hge->Input_KeyDown(std::toupper(character)) && hge->Input_KeyUp(std::toupper(character)));
+            }
+        });
+    }
+    EXPECT_EQ(typed, "Wren");
 }
 
 TEST_F(MainLoopTest, AltEnterSwitchesTheModeUnlessVetoed) {
