@@ -44,8 +44,9 @@ TEST_F(LuaVMTest, AnErrorGivesOneRowAndOneConsoleLineAndLeavesTheStackAlone) {
 }
 
 TEST_F(LuaVMTest, ANumberRaisedAsTheErrorReadsAsLuaWritesIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"123456789", "123456789"}, {"0.1", "0.1"}, {"-1e300", "-1e+300"}, {"2^53", "9.007199254741e+15"}};
+    const std::pair<const char*, const char*> cases[] = {{"123456789", "123456789"}, {"0.1", "0.1"},
+                                                         {"-1e300", "-1e+300"},      {"2^53", "9.007199254741e+15"},
+                                                         {"-1/0", "-inf"},           {"-0", "-0"}};
     for (const auto& [number, text] : cases) {
         vm.RunString(std::string("error(") + number + ", 0)");
         EXPECT_THAT(TakeScriptErrors(), ElementsAre(std::string("Lua error: ") + text)) << number;
