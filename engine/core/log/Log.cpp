@@ -1,6 +1,8 @@
 #include "engine/core/log/Log.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -80,7 +82,11 @@ void Log::WriteRow(const std::string& html) {
         }
         return;
     }
-    Platform::OverwriteTail(Platform::ExactPath(m_fileName), m_closingTags.size(), row + std::string(m_closingTags));
+    const std::filesystem::path path = Platform::ExactPath(m_fileName);
+    if (!Platform::OverwriteTail(path, m_closingTags.size(), row + std::string(m_closingTags)) && errno == ELOOP &&
+        !std::exchange(m_linkReported, true)) {
+        std::fprintf(stderr, "The log %s is a link, which is not followed: its rows are skipped.\n", path.c_str());
+    }
 }
 
 }  // namespace Orvane

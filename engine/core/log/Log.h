@@ -5,7 +5,8 @@
 
 namespace Orvane {
 
-/// The HTML log. Its file is a complete document after every row, and a row that cannot be written is dropped.
+/// The HTML log. Its file is a complete document after every row, and a row that cannot be written is dropped; a link
+/// put in the file's place gets no rows, and one line on standard error.
 /// Rows written before the log has a file name wait for the start of the session, which writes them below its header.
 class Log {
 public:
@@ -32,6 +33,7 @@ private:
     std::string m_fileName;
     std::string_view m_closingTags;
     std::string m_waitingRows;
+    bool m_linkReported = false;
 };
 
 }  // namespace Orvane

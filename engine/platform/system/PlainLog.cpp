@@ -3,9 +3,12 @@
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/HGE.h"
 #include "engine/platform/files/Files.h"
@@ -21,7 +24,10 @@ void PlainLog::SetFile(const std::string& name) {
 
 void PlainLog::Write(std::string_view line) const {
     if (!m_file.empty()) {
-        AppendToFile(m_file, std::string(line) + '\n');
+        if (!AppendToFile(m_file, std::string(line) + '\n') && errno == ELOOP && !std::exchange(m_linkReported, true)) {
+            std::fprintf(stderr, "The log %s is a link, which is not followed: its lines are skipped.\n",
+                         m_file.c_str());
+        }
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-/// The 2D engine's text log. The file is closed after every line, so a crash loses nothing.
+/// The 2D engine's text log. The file is closed after every line, so a crash loses nothing. A link put in the file's
+/// place gets no lines, and one line on standard error.
 class PlainLog {
 public:
     /// Empties the file, replacing a link in its place. An empty name turns the log off.
@@ -19,6 +20,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    mutable bool m_linkReported = false;
 };
 
 }  // namespace Platform

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/base/Singleton.h"
 #include "engine/core/log/LogMarkup.h"
 #include "tests/support/Sandbox.h"
@@ -102,6 +105,23 @@ TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
     EXPECT_LT(html.find(LogMarkup::kRunMark), html.find("before the name"));
     EXPECT_LT(html.find("before the name"), html.find("after"));
     EXPECT_THAT(html, EndsWith(kClosingTags));
+}
+
+TEST_F(HtmlLog, ALinkPutInItsPlaceLaterGetsNoRowsAndIsToldOnce) {
+    namespace fs = std::filesystem;
+    Log::Instance().StartSession();
+    m_sandbox.Write("mine", "mine");
+    fs::remove(m_sandbox.ProgramFolder() / "Log.html");
+    fs::create_symlink(m_sandbox.ProgramFolder() / "mine", m_sandbox.ProgramFolder() / "Log.html");
+
+    testing::internal::CaptureStderr();
+    Log::Instance().Info("one");
+    Log::Instance().Error("two");
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(m_sandbox.Read("mine"), "mine");
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, HasSubstr("Log.html is a link"));
 }
 
 }  // namespace

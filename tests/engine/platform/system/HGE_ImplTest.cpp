@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -48,6 +50,22 @@ TEST_F(HGE_ImplTest, TheLogTellsARunFromStartToEnd) {
                 ContainsRegex("^System_Start: System_Initiate wasn't called\nHGE Started..\nHGE version: 1.80\n"
                               "Date: [0-9.]{10}, [0-9:]{8}\nApplication: 100%s\nOS: .*K free\n.*Init done.\n"
                               ".*\n\nFinishing..\nThe End.\n$"));
+}
+
+TEST_F(HGE_ImplTest, ALinkPutInThePlaceOfTheLogGetsNoLinesAndIsToldOnce) {
+    hge->System_SetState(HGE_LOGFILE, "engine.log");
+    Write("mine", "mine");
+    std::filesystem::remove(ProgramFolder() / "engine.log");
+    std::filesystem::create_symlink(ProgramFolder() / "mine", ProgramFolder() / "engine.log");
+
+    testing::internal::CaptureStderr();
+    hge->System_Log("one");
+    hge->System_Log("two");
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(Read("mine"), "mine");
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, HasSubstr("engine.log is a link"));
 }
 
 TEST_F(HGE_ImplTest, OfTheAddedStatesOnlyTheTextureClampReadsBack) {

@@ -213,21 +213,23 @@ TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheSameNameTakesItsProgressBack
 }
 
 TEST_F(GameManagerTest, ASecondGuardedElementMakesTheFileDamaged) {
-    // The forged element comes first, and the checksum is that of the genuine one after it.
-    const std::tuple<const char*, const char*, const char*, const char*> kDoubled[] = {
-        {"Ann_state.xml", "<GameState>", "<Data><State Name=\"Room\" Value=\"Forged\"/></Data>",
-         "1 profile corrupted:Ann"},
-        {"users.xml", "<Players>", "<Profiles CurrentPlayer=\"Eve\"><Player Name=\"Eve\"/></Profiles>",
-         "0 profiles list corrupted"},
+    // A forged element before the genuine one, whose checksum the file keeps, and one after it.
+    constexpr const char* kForgedData = "<Data><State Name=\"Room\" Value=\"Forged\"/></Data>";
+    constexpr const char* kForgedList = "<Profiles CurrentPlayer=\"Eve\"><Player Name=\"Eve\"/></Profiles>";
+    const std::tuple<const char*, std::string, std::string, const char*> kDoubled[] = {
+        {"Ann_state.xml", "<GameState>", "<GameState>" + std::string(kForgedData), "1 profile corrupted:Ann"},
+        {"Ann_state.xml", "<Checksum", kForgedData + std::string("<Checksum"), "1 profile corrupted:Ann"},
+        {"users.xml", "<Players>", "<Players>" + std::string(kForgedList), "0 profiles list corrupted"},
+        {"users.xml", "<Checksum", kForgedList + std::string("<Checksum"), "0 profiles list corrupted"},
     };
-    for (const auto& [name, root, forged, loaded] : kDoubled) {
+    for (const auto& [name, from, to, loaded] : kDoubled) {
         SaveTwoPlayers();
-        Edit(name, root, root + std::string(forged));
+        Edit(name, from, to);
         Restart();
-        EXPECT_EQ(Loaded(), loaded) << name;
+        EXPECT_EQ(Loaded(), loaded) << to;
         EXPECT_EQ(Eval("GM:GetPlayer('Eve'), GM:GetPlayer('Ann') and GM:GetPlayer('Ann').m_gameState:GetState('Room')"),
                   "nil nil")
-            << name;
+            << to;
         Quit();
         fs::remove_all(UserFolder() / "data");
     }
