@@ -233,6 +233,21 @@ TEST_F(ProgramTest, WritesNothingThroughLinksPlantedInTheUserFolder) {
     EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
 }
 
+TEST_F(ProgramTest, APlayersFolderThatIsALinkIsReplacedByOneOfItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Root() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(UserFolder());
+    fs::create_directory_symlink(elsewhere, UserFolder() / "data");
+    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)", "offscreen");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(UserFolder() / "data")));
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("A link stood in the place of the folder"));
+}
+
 TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEnds) {
     // The first plays until the second has ended; the second would delete the first's player if it got so far.
     constexpr const char* kFirst = R"lua(

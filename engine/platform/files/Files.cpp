@@ -225,6 +225,14 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
+bool ReplaceLinkByFolder(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)) || unlink(path.c_str()) != 0) {
+        return false;
+    }
+    return fs::create_directory(path, error);
+}
+
 bool AppendToFile(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
     return file.IsOpen() && WriteAll(file.Get(), bytes);

@@ -50,6 +50,10 @@ private:
 /// are removed.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Puts an empty folder of its own in the place of a link, so that nothing written below the path is carried to
+/// wherever the link leads. True when a link stood there and was replaced.
+bool ReplaceLinkByFolder(const std::filesystem::path& path);
+
 /// Adds to the end of the file, which is made if it is missing. A link in its place is not followed: false.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -10,6 +10,7 @@
 #include "engine/core/base/Text.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/script/LuaVM.h"
+#include "engine/core/services/Folders.h"
 #include "engine/media/audio/AudioManager.h"
 #include "engine/platform/files/Files.h"
 #include "src/Base/GameManager/Checksum.h"
@@ -95,7 +96,20 @@ bool CGameManager::Exists() {
 }
 
 void CGameManager::SetProfilesPath(const std::string& relativePath) {
-    m_profilesPath = GetApplication()->GetUserDataFolder() + relativePath;
+    const std::string userFolder = GetApplication()->GetUserDataFolder();
+    m_profilesPath = userFolder + relativePath;
+    KeepPlayersFolderOwn(userFolder);
+}
+
+/// Beside the program the players' folder is the content's own, which may be a link by design. Anywhere else, a link
+/// in its place would carry every player's file to wherever it leads.
+void CGameManager::KeepPlayersFolderOwn(const std::string& userFolder) const {
+    const auto folder = [](const std::string& name) { return Platform::ExactPath(name).lexically_normal(); };
+    const std::filesystem::path players = Platform::ExactPath(m_profilesPath).parent_path();
+    if (folder(userFolder) != folder(Orvane::GetProgramFolder()) && Platform::ReplaceLinkByFolder(players)) {
+        Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
+                                        "; the players' files are kept in a folder of the game's own.");
+    }
 }
 
 bool CGameManager::LoadPlayers() {

@@ -68,6 +68,7 @@ protected:
     CGameManager() = default;
 
 private:
+    void KeepPlayersFolderOwn(const std::string& userFolder) const;
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
     /// With the progress and preferences of the file, if one is given.
