@@ -26,8 +26,7 @@ void InputQueue::Add(hgeInputEvent event, bool isRepeat) {
     }
 }
 
-void InputQueue::EndFrame() {
-    m_frame = {};
+void InputQueue::BeginFrame() {
     for (const Waiting& waiting : std::exchange(m_waiting, {})) {
         Add(waiting.event, waiting.isRepeat);
     }

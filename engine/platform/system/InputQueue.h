@@ -11,11 +11,13 @@ namespace Platform {
 class InputQueue {
 public:
     /// Key and wheel events are given the mouse's position. A frame knows one typed character, so once it has one,
-    /// a further press waits for the next frame, and so does everything after it: a slow frame loses no letter.
+    /// a further press waits for a later frame, and so does everything after it: a slow frame loses no letter.
     void Add(hgeInputEvent event, bool isRepeat);
     bool Take(hgeInputEvent& event);
-    /// Forgets all but the held keys and the mouse's position, and admits what waited.
-    void EndFrame();
+    /// Admits what waited, before the frame looks at its input.
+    void BeginFrame();
+    /// Forgets all but the held keys, the mouse's position and what waits.
+    void EndFrame() { m_frame = {}; }
 
     bool WentDown(int key) const { return Has(m_frame.wentDown, key); }
     bool WentUp(int key) const { return Has(m_frame.wentUp, key); }

@@ -45,6 +45,7 @@ bool MainLoop::RunPass() {
 }
 
 bool MainLoop::RunFrame() {
+    m_input.BeginFrame();
     const bool goesOn = !m_callbacks.Call(HGE_FRAMEFUNC) && !IsEnding();
     if (goesOn) {
         m_callbacks.Call(HGE_RENDERFUNC);
