@@ -7,6 +7,7 @@
 #include "engine/core/base/Adoptable.h"
 #include "engine/platform/graphics/hgeVector.h"
 #include "engine/scene/CountBase.h"
+#include "engine/scene/EntityMemory.h"
 
 namespace QuorFramework {
 
@@ -31,6 +32,9 @@ public:
 
     CEntity();
     ~CEntity() override;
+
+    static void* operator new(std::size_t size) { return EntityMemory::Allocate(size); }
+    static void operator delete(void* place, std::size_t size) { EntityMemory::Free(place, size); }
 
     virtual void Update(float /*dt*/) {}
     virtual void Render() {}
