@@ -38,6 +38,7 @@ public:
 
     virtual void Update(float /*dt*/) {}
     virtual void Render() {}
+    /// False only once the entity is marked destroyed: the manager looks for the dead only after a mark.
     virtual bool IsAlive() const { return !m_destroyed; }
     virtual void Hide();
     virtual void Show();

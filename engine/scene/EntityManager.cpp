@@ -68,11 +68,14 @@ void EntityManager::Update(float dt) {
 }
 
 void EntityManager::SweepDestroyed() {
-    ForEach(m_entities, [this](CEntity* entity) {
-        if (!entity->IsAlive()) {
-            Sweep(entity);
-        }
-    });
+    // A frame in which nothing died leaves a crowd of entities untouched here.
+    if (std::exchange(m_anyDestroyed, false)) {
+        ForEach(m_entities, [this](CEntity* entity) {
+            if (!entity->IsAlive()) {
+                Sweep(entity);
+            }
+        });
+    }
     ForEach(m_discarded, [this](CEntity* entity) { Sweep(entity); });
     CloseUpOwned();
 }
@@ -89,6 +92,10 @@ void EntityManager::AdmitPending() {
     ForEach(m_pending, [this](CEntity* entity) {
         SetOwner(entity, Owner::ManagerAdmitted);
         entity->UpdateRenderState();
+        // Marked before it was admitted, so the sweep that has just run could not see it.
+        if (!entity->IsAlive()) {
+            NoteDestroyed();
+        }
     });
     m_pending.clear();
 }

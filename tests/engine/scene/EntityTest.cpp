@@ -119,6 +119,13 @@ TEST_F(EntityTest, ANewEntityIsDrawnAtOnceAndADestroyedOneNoMore) {
     Entities().DestroyEntityByName("a.c");
     Entities().Update(0);
     EXPECT_THAT(Take(), ElementsAre("c deleting"));
+
+    // Marked while still waiting to be admitted: the pass after its admission deletes it.
+    Make("d")->Destroy();
+    Entities().Update(0);
+    EXPECT_THAT(Take(), IsEmpty());
+    Entities().Update(0);
+    EXPECT_THAT(Take(), ElementsAre("d deleting"));
 }
 
 TEST_F(EntityTest, DrawingGoesByLayerThenDepthAndHeedsHiding) {
