@@ -23,6 +23,15 @@ void Position(int index, int count, int frame, float& x, float& y) {
     y = 40 + static_cast<float>(index * 613 % 688) + 10 * std::sin(phase) + 0 * static_cast<float>(count);
 }
 
+/// Bare's side of the crowd's frame: the quads, worked out.
+void PlaceCrowd(std::vector<hgeVertex>& sprites, int frame) {
+    for (int i = 1; i <= kSmallSprites; ++i) {
+        float x = 0, y = 0;
+        Position(i, kSmallSprites, frame, x, y);
+        PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
+    }
+}
+
 constexpr const char* kLevelScene = R"(
     bench = {CreateSprite()}
     bench[1]:SetSprite('bench/background.bmp')
@@ -109,11 +118,7 @@ void SmallSpritesBare(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 1; i <= kSmallSprites; ++i) {
-            float x = 0, y = 0;
-            Position(i, kSmallSprites, frame, x, y);
-            PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
-        }
+        PlaceCrowd(sprites, frame);
         bare.Frame({{texture, &sprites}});
     }
 }
@@ -160,17 +165,13 @@ void SmallSpritesCpuEngine(benchmark::State& state) {
     ClearScene(engine);
 }
 
-/// What Bare does on the processor for the same frame: it works out the quads.
+/// What Bare does on the processor for the same frame.
 void SmallSpritesCpuBare(benchmark::State& state) {
     std::vector<hgeVertex> sprites(4 * kSmallSprites);
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 1; i <= kSmallSprites; ++i) {
-            float x = 0, y = 0;
-            Position(i, kSmallSprites, frame, x, y);
-            PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
-        }
+        PlaceCrowd(sprites, frame);
         benchmark::DoNotOptimize(sprites.data());
     }
     state.SetItemsProcessed(state.iterations() * kSmallSprites);
