@@ -78,6 +78,8 @@ void EntityManager::SweepDestroyed() {
     }
     ForEach(m_discarded, [this](CEntity* entity) { Sweep(entity); });
     CloseUpOwned();
+    // Frames may be updated and not drawn, as while the window is away.
+    CloseUpRenderList();
 }
 
 void EntityManager::UpdateLiving(float dt) {
@@ -204,12 +206,16 @@ void EntityManager::Render() {
     if (std::exchange(m_needsSort, false)) {
         SortRenderList();
     }
-    CloseUp(m_renderList, [](CEntity* entity) -> size_t& { return entity->m_places.renderSlot; });
+    CloseUpRenderList();
     ForEach(m_renderList, [](CEntity* entity) {
         if (entity->IsAlive()) {
             entity->Render();
         }
     });
+}
+
+void EntityManager::CloseUpRenderList() {
+    CloseUp(m_renderList, [](CEntity* entity) -> size_t& { return entity->m_places.renderSlot; });
 }
 
 void EntityManager::SortRenderList() {

@@ -76,6 +76,7 @@ private:
 
     void AddToRenderList(CEntity* entity);
     void RemoveFromRenderList(CEntity* entity);
+    void CloseUpRenderList();
     void SortRenderList();
     static bool RenderOrderLess(const SortKey& a, const SortKey& b);
 
