@@ -271,7 +271,7 @@ int Box::Collect(lua_State* lua) {
     Userdata* userdata = UserdataAt(lua, 1);
     // A script may call the finaliser itself, or take the pin out of the registry: only a value that its pin still
     // holds is certain to outlive this call, and the closing of the state ends them all.
-    if (userdata && (!userdata->GetBox().IsHeldByPin(lua, 1) || State::Of(lua).IsExpired())) {
+    if (userdata && (State::Of(lua).IsExpired() || !userdata->GetBox().IsHeldByPin(lua, 1))) {
         Finish(*userdata);
     }
     return 0;
