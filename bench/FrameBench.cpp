@@ -4,6 +4,8 @@
 
 #include "bench/Harness.h"
 #include "engine/core/script/LuaVM.h"
+#include "engine/platform/system/HGE_Impl.h"
+#include "engine/scene/EntityManager.h"
 
 namespace Bench {
 namespace {
@@ -12,12 +14,22 @@ constexpr int kLevelSprites = 300;
 constexpr float kLevelSpriteSide = 96;
 constexpr int kSmallSprites = 10000;
 constexpr float kSmallSpriteSide = 12;
+constexpr float kFrameStep = 1.0F / 60;
 
 /// Where sprite `index` of `count` stands in frame `frame`: spread over the screen, each on a small circle.
 void Position(int index, int count, int frame, float& x, float& y) {
     const float phase = static_cast<float>(frame) * 0.05F + static_cast<float>(index);
     x = 40 + static_cast<float>(index * 937 % 944) + 10 * std::cos(phase);
     y = 40 + static_cast<float>(index * 613 % 688) + 10 * std::sin(phase) + 0 * static_cast<float>(count);
+}
+
+/// Bare's side of the crowd's frame: the quads, worked out.
+void PlaceCrowd(std::vector<hgeVertex>& sprites, int frame) {
+    for (int i = 1; i <= kSmallSprites; ++i) {
+        float x = 0, y = 0;
+        Position(i, kSmallSprites, frame, x, y);
+        PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
+    }
 }
 
 constexpr const char* kLevelScene = R"(
@@ -106,13 +118,63 @@ void SmallSpritesBare(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 1; i <= kSmallSprites; ++i) {
-            float x = 0, y = 0;
-            Position(i, kSmallSprites, frame, x, y);
-            PlaceQuad(&sprites[4 * (i - 1)], x, y, kSmallSpriteSide, kSmallSpriteSide, 0);
-        }
+        PlaceCrowd(sprites, frame);
         bare.Frame({{texture, &sprites}});
     }
+}
+
+/// Takes the batches and draws nothing, so that what is timed is the program's own side of a frame, which a real GPU
+/// does not change.
+class NoDevice final : public Platform::GraphicsDevice {
+public:
+    int MaxTextureSide() const override { return kMaxTextureSide; }
+    Platform::DeviceTexture CreateTexture(const Platform::Image& /*image*/) override { return ++m_lastTexture; }
+    void UpdateTexture(Platform::DeviceTexture /*texture*/, const Platform::Image& /*image*/,
+                       const Platform::PixelRect& /*region*/) override {}
+    void DeleteTexture(Platform::DeviceTexture /*texture*/) override {}
+    void SetOptions(const Platform::DeviceOptions& /*options*/) override {}
+    void SetView(const Platform::View& /*view*/) override {}
+    void ClearWindow() override {}
+    void Clear(Platform::Color /*color*/) override {}
+    void Draw(const Platform::DrawState& /*state*/, std::span<const hgeVertex> vertices) override {
+        benchmark::DoNotOptimize(vertices.data());
+    }
+    void Finish() override {}
+
+private:
+    static constexpr int kMaxTextureSide = 16384;
+    Platform::DeviceTexture m_lastTexture = 0;
+};
+
+/// The script call, the update and the queueing of the crowd's frame, with the batches going nowhere.
+void SmallSpritesCpuEngine(benchmark::State& state) {
+    Engine& engine = Engine::Instance();
+    engine.Lua(kSmallScene);
+    engine.Frame();
+    Platform::Renderer& renderer = static_cast<HGE_Impl&>(engine.Hge()).GetRenderer();
+    std::unique_ptr<Platform::GraphicsDevice> device = renderer.SwapDevice(std::make_unique<NoDevice>());
+    for (auto _ : state) {
+        Orvane::LuaVM::Instance().CallFunction("BenchMove");
+        engine.Entities().Update(kFrameStep);
+        renderer.BeginScene();
+        engine.Entities().Render();
+        renderer.EndScene();
+    }
+    renderer.SwapDevice(std::move(device));
+    state.SetItemsProcessed(state.iterations() * kSmallSprites);
+    ClearScene(engine);
+}
+
+/// What Bare does on the processor for the same frame.
+void SmallSpritesCpuBare(benchmark::State& state) {
+    std::vector<hgeVertex> sprites(4 * kSmallSprites);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        PlaceCrowd(sprites, frame);
+        benchmark::DoNotOptimize(sprites.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSmallSprites);
 }
 
 }  // namespace
@@ -121,5 +183,7 @@ BENCHMARK(LevelFrameEngine)->Name("LevelFrame/Engine")->Unit(benchmark::kMillise
 BENCHMARK(LevelFrameBare)->Name("LevelFrame/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesEngine)->Name("SmallSprites/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesBare)->Name("SmallSprites/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SmallSpritesCpuEngine)->Name("SmallSpritesCpu/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SmallSpritesCpuBare)->Name("SmallSpritesCpu/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace Bench

@@ -279,8 +279,12 @@ void PrintRatios(const std::map<std::string, double>& secondsPerIteration, const
             continue;
         }
         const double value = measured->second / base;
-        std::cout << "| " << ratio.work << " | " << std::fixed << std::setprecision(2) << value << " | at most "
-                  << std::setprecision(1) << ratio.target << (value <= ratio.target ? "" : ", missed") << " |\n";
+        std::cout << "| " << ratio.work << " | " << std::fixed << std::setprecision(2) << value << " | ";
+        if (ratio.target > 0) {
+            std::cout << "at most " << std::setprecision(1) << ratio.target
+                      << (value <= ratio.target ? "" : ", missed");
+        }
+        std::cout << " |\n";
     }
 }
 

@@ -69,7 +69,7 @@ long ResidentKilobytes();
 struct Ratio {
     std::string work, measured;
     std::vector<std::string> bases;
-    double target;
+    double target;  ///< 0 for none.
 };
 void PrintRatios(const std::map<std::string, double>& secondsPerIteration, const std::vector<Ratio>& ratios);
 

@@ -36,7 +36,11 @@ const std::vector<Bench::Ratio> kRatios = {
     {"10,000 sprites of 12 by 12, each moved from Lua every frame",
      "SmallSprites/Engine/real_time",
      {"SmallSprites/Bare/real_time"},
-     1.4},
+     1.3},
+    {"the processor's side of that frame: the script calls, the update and the queueing",
+     "SmallSpritesCpu/Engine/real_time",
+     {"SmallSpritesCpu/Bare/real_time"},
+     0},
     {"a bound call (`SetXY` of \"Sprite\")", "SetXY/Bound/real_time", {"SetXY/HandWritten/real_time"}, 1.5},
     {"creating and destroying 20,000 entities, over 2,000",
      "Entities/20000/real_time",
@@ -60,11 +64,29 @@ const std::vector<Bench::Ratio> kRatios = {
      1.2},
 };
 
+/// Less than a third of one full-screen picture: what a level that left one behind would add.
+constexpr double kFlatKilobytes = 1024;
+
 void PrintLevelRounds(const std::map<std::string, double>& values) {
     const auto growth = values.find("LevelRounds/iterations:1/real_time/GrowthKB");
-    if (growth != values.end()) {
+    const auto highest = values.find("LevelRounds/iterations:1/real_time/MostAboveKB");
+    if (growth != values.end() && highest != values.end()) {
         std::cout << "| loading and ending a level 200 times | " << growth->second
-                  << " KB from the 10th to the 200th | flat after the tenth |\n";
+                  << " KB from the 10th to the 200th, at most " << highest->second
+                  << " KB above the 10th in any round | flat after the tenth"
+                  << (highest->second <= kFlatKilobytes ? "" : ", missed") << " |\n";
+    }
+}
+
+/// The processor's time for each sprite of the crowd, which carries over to a machine with a real GPU.
+void PrintPerSprite(const std::map<std::string, double>& values) {
+    const auto engine = values.find("SmallSpritesCpu/Engine/real_time");
+    const auto bare = values.find("SmallSpritesCpu/Bare/real_time");
+    constexpr double kNanoseconds = 1e9;
+    constexpr double kSprites = 10000;
+    if (engine != values.end() && bare != values.end()) {
+        std::cout << "| the processor's time per sprite of the crowd | " << engine->second * kNanoseconds / kSprites
+                  << " ns, Bare's " << bare->second * kNanoseconds / kSprites << " ns | |\n";
     }
 }
 
@@ -75,6 +97,7 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     Bench::PrintRatios(collector.Seconds(), kRatios);
+    PrintPerSprite(collector.Seconds());
     PrintLevelRounds(collector.Seconds());
     benchmark::Shutdown();
     return 0;

@@ -238,6 +238,8 @@ void LevelRounds(benchmark::State& state) {
     state.counters["KBAfter10"] = static_cast<double>(resident[kSettledRound]);
     state.counters["KBAfter200"] = static_cast<double>(resident[kLevelRounds]);
     state.counters["GrowthKB"] = static_cast<double>(resident[kLevelRounds] - resident[kSettledRound]);
+    state.counters["MostAboveKB"] = static_cast<double>(
+        *std::max_element(resident.begin() + kSettledRound, resident.end()) - resident[kSettledRound]);
 }
 
 }  // namespace

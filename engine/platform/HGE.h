@@ -136,6 +136,9 @@ public:
     virtual void Gfx_RenderLine(float x1, float y1, float x2, float y2, Platform::Color color, float z) = 0;
     virtual void Gfx_RenderTriple(const hgeTriple& triple) = 0;
     virtual void Gfx_RenderQuad(const hgeQuad& quad) = 0;
+    /// Room in the batch for one quad without a second texture, to be filled at once: its four vertices, in the order
+    /// of hgeQuad. Null outside a scene.
+    virtual hgeVertex* Gfx_QueueQuad(HTEXTURE texture, int blend) = 0;
     /// Null outside a scene.
     virtual hgeVertex* Gfx_StartBatch(hgePrimitive kind, HTEXTURE texture, HTEXTURE mask, int blend, int* maxCount) = 0;
     virtual void Gfx_FinishBatch(int count) = 0;

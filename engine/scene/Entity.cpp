@@ -1,6 +1,7 @@
 #include "engine/scene/Entity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/app/Engine.h"
 #include "engine/core/base/Geometry.h"
@@ -208,7 +209,9 @@ void CEntity::Unlink() {
 }
 
 void CEntity::Destroy() {
-    m_destroyed = true;
+    if (!std::exchange(m_destroyed, true)) {
+        m_manager.NoteDestroyed();
+    }
     for (CEntity* child : m_children) {
         child->Destroy();
     }

@@ -7,6 +7,7 @@
 #include "engine/core/base/Adoptable.h"
 #include "engine/platform/graphics/hgeVector.h"
 #include "engine/scene/CountBase.h"
+#include "engine/scene/EntityMemory.h"
 
 namespace QuorFramework {
 
@@ -32,8 +33,12 @@ public:
     CEntity();
     ~CEntity() override;
 
+    static void* operator new(std::size_t size) { return EntityMemory::Allocate(size); }
+    static void operator delete(void* place, std::size_t size) { EntityMemory::Free(place, size); }
+
     virtual void Update(float /*dt*/) {}
     virtual void Render() {}
+    /// False only once the entity is marked destroyed: the manager looks for the dead only after a mark.
     virtual bool IsAlive() const { return !m_destroyed; }
     virtual void Hide();
     virtual void Show();

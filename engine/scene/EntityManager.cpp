@@ -68,13 +68,18 @@ void EntityManager::Update(float dt) {
 }
 
 void EntityManager::SweepDestroyed() {
-    ForEach(m_entities, [this](CEntity* entity) {
-        if (!entity->IsAlive()) {
-            Sweep(entity);
-        }
-    });
+    // A frame in which nothing died leaves a crowd of entities untouched here.
+    if (std::exchange(m_anyDestroyed, false)) {
+        ForEach(m_entities, [this](CEntity* entity) {
+            if (!entity->IsAlive()) {
+                Sweep(entity);
+            }
+        });
+    }
     ForEach(m_discarded, [this](CEntity* entity) { Sweep(entity); });
     CloseUpOwned();
+    // Frames may be updated and not drawn, as while the window is away.
+    CloseUpRenderList();
 }
 
 void EntityManager::UpdateLiving(float dt) {
@@ -89,6 +94,10 @@ void EntityManager::AdmitPending() {
     ForEach(m_pending, [this](CEntity* entity) {
         SetOwner(entity, Owner::ManagerAdmitted);
         entity->UpdateRenderState();
+        // Marked before it was admitted, so the sweep that has just run could not see it.
+        if (!entity->IsAlive()) {
+            NoteDestroyed();
+        }
     });
     m_pending.clear();
 }
@@ -197,12 +206,16 @@ void EntityManager::Render() {
     if (std::exchange(m_needsSort, false)) {
         SortRenderList();
     }
-    CloseUp(m_renderList, [](CEntity* entity) -> size_t& { return entity->m_places.renderSlot; });
+    CloseUpRenderList();
     ForEach(m_renderList, [](CEntity* entity) {
         if (entity->IsAlive()) {
             entity->Render();
         }
     });
+}
+
+void EntityManager::CloseUpRenderList() {
+    CloseUp(m_renderList, [](CEntity* entity) -> size_t& { return entity->m_places.renderSlot; });
 }
 
 void EntityManager::SortRenderList() {

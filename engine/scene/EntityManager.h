@@ -37,6 +37,8 @@ public:
     void DestroyEntityByName(const std::string& fullName) { DestroyEntity(FindEntity(fullName)); }
 
     void SetNeedsSort() { m_needsSort = true; }
+    /// An entity has been marked destroyed, so the next sweep has something to find.
+    void NoteDestroyed() { m_anyDestroyed = true; }
 
     /// Gives the entity up, pending or admitted, for another entity to own. False if one already does.
     bool RemoveFromPending(CEntity* entity);
@@ -74,6 +76,7 @@ private:
 
     void AddToRenderList(CEntity* entity);
     void RemoveFromRenderList(CEntity* entity);
+    void CloseUpRenderList();
     void SortRenderList();
     static bool RenderOrderLess(const SortKey& a, const SortKey& b);
 
@@ -87,6 +90,7 @@ private:
     std::vector<SortKey> m_sortKeys;
     std::list<CEntity*> m_focusStack;
     bool m_needsSort = false;
+    bool m_anyDestroyed = false;
 };
 
 /// Makes an entity and hands it to the manager.

@@ -1,5 +1,7 @@
 #include "engine/core/script/Box.h"
 
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -76,9 +78,12 @@ const ClassInfo::Property* FindProperty(lua_State* lua, const ClassInfo& info) {
 
 }  // namespace
 
+/// The memory of an object's script value.
 struct Box::Userdata {
     const void* tag = nullptr;  ///< Points to kUserdataTag while the box exists.
-    std::list<Box>::iterator box;
+    alignas(Box) std::byte storage[sizeof(Box)];
+
+    Box& GetBox() { return *std::launder(reinterpret_cast<Box*>(storage)); }
 };
 
 Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
@@ -141,7 +146,7 @@ void Box::Push(lua_State* lua, Instance instance) {
         return lua_replace(lua, value);
     }
 
-    userdata->box = boxes.all.emplace(boxes.all.end(), state, info, identity.second, std::move(instance));
+    Box* box = new (userdata->storage) Box(state, info, identity.second, std::move(instance));
     userdata->tag = &kUserdataTag;
     SetMetatable(lua, value, info.properties.empty() ? info.quickMetatable : info.fullMetatable);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
@@ -149,7 +154,7 @@ void Box::Push(lua_State* lua, Instance instance) {
     lua_pushvalue(lua, value);
     lua_rawset(lua, -3);
     lua_pop(lua, 1);
-    userdata->box->OnHoldChanged();
+    box->OnHoldChanged();
 }
 
 void Box::Refine(lua_State* lua, const ClassInfo& info, void* object) {
@@ -170,7 +175,7 @@ Box::Userdata* Box::UserdataAt(lua_State* lua, int index) {
 
 Box* Box::At(lua_State* lua, int index) {
     Userdata* userdata = UserdataAt(lua, index);
-    return userdata ? &*userdata->box : nullptr;
+    return userdata ? &userdata->GetBox() : nullptr;
 }
 
 void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
@@ -264,12 +269,17 @@ int Box::ToString(lua_State* lua) {
 
 int Box::Collect(lua_State* lua) {
     Userdata* userdata = UserdataAt(lua, 1);
-    // Only a script that calls the finaliser itself, or the closing of the state, gets here with a pinned box.
-    if (userdata && userdata->box->m_pin == LUA_NOREF) {
-        userdata->tag = nullptr;
-        State::Of(lua).GetBoxes().all.erase(userdata->box);
+    // A script may call the finaliser itself, or take the pin out of the registry: only a value that its pin still
+    // holds is certain to outlive this call, and the closing of the state ends them all.
+    if (userdata && (State::Of(lua).IsExpired() || !userdata->GetBox().IsHeldByPin(lua, 1))) {
+        Finish(*userdata);
     }
     return 0;
+}
+
+void Box::Finish(Userdata& userdata) {
+    userdata.tag = nullptr;
+    userdata.GetBox().~Box();
 }
 
 void Box::OnExpired() {
@@ -315,6 +325,16 @@ void Box::Pin() {
         ReviewSharedPins();
         m_state.GetBoxes().pinnedShared.push_back(this);
     }
+}
+
+bool Box::IsHeldByPin(lua_State* lua, int value) const {
+    if (m_pin == LUA_NOREF) {
+        return false;
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, m_pin);
+    const bool held = lua_rawequal(lua, -1, value) != 0;
+    lua_pop(lua, 1);
+    return held;
 }
 
 void Box::Unpin() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <lua.hpp>
 #include <memory>
 #include <string>
@@ -25,8 +24,10 @@ struct Instance {
     std::shared_ptr<void> share;  ///< Empty unless the script is to keep the object alive.
 };
 
-/// What stands behind the one script value of a native object. The value is pinned against the garbage collector
-/// while the program holds the object, so that it keeps its identity and its fields.
+/// What stands behind the one script value of a native object, kept inside that value so that a call finds it in one
+/// step. The value is pinned against the garbage collector while the program holds the object, so that it keeps its
+/// identity and its fields. Lua frees the value's memory only after its finaliser, which ends the box, so no script may
+/// change the metatable of an object.
 class Box final : public Orvane::Trackable::Peer {
 public:
     Box(State& state, const ClassInfo& info, void* object, Instance instance);
@@ -52,6 +53,7 @@ private:
     struct Userdata;
 
     static Userdata* UserdataAt(lua_State* lua, int index);
+    static void Finish(Userdata& userdata);
     static Box& Self(lua_State* lua);
     static int Index(lua_State* lua);
     static int NewIndex(lua_State* lua);
@@ -66,6 +68,7 @@ private:
 
     bool NeedsPin() const;
     void Pin();
+    bool IsHeldByPin(lua_State* lua, int value) const;
     void Unpin();
     void ReviewSharedPins();
 
@@ -80,9 +83,8 @@ private:
     bool m_hasFields = false;
 };
 
-/// The boxes of one state. They live outside the script's memory, so that no script can free one that is in use.
+/// What the boxes of one state share.
 struct Boxes {
-    std::list<Box> all;
     int valueByKey = LUA_NOREF;  ///< A weak table in the registry.
     /// Nothing tells when the program lets go of a shared object, so these are looked over as the list grows.
     std::vector<Box*> pinnedShared;

@@ -68,6 +68,19 @@ int Unpack(lua_State* lua) {
     return static_cast<int>(count);
 }
 
+/// Lua's own `debug.setmetatable`, but for the program's objects: a box lives inside its object's value until the
+/// value's finaliser ends it, so that finaliser must stay.
+int SetMetatable(lua_State* lua) {
+    const int kind = lua_type(lua, 2);
+    luaL_argcheck(lua, kind == LUA_TNIL || kind == LUA_TTABLE, 2, "nil or table expected");
+    if (const Box* box = Box::At(lua, 1)) {
+        return luaL_error(lua, "cannot change the metatable of %s", box->Describe().c_str());
+    }
+    lua_settop(lua, 2);
+    lua_pushboolean(lua, lua_setmetatable(lua, 1));
+    return 1;
+}
+
 }  // namespace
 
 State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
@@ -78,6 +91,10 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
     lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
     luaL_openlibs(m_lua);
     lua_register(m_lua, "unpack", &Unpack);
+    lua_getglobal(m_lua, "debug");
+    lua_pushcfunction(m_lua, &SetMetatable);
+    lua_setfield(m_lua, -2, "setmetatable");
+    lua_pop(m_lua, 1);
 
     lua_newtable(m_lua);
     lua_newtable(m_lua);
@@ -88,9 +105,9 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
 }
 
 State::~State() {
+    // Closing finishes every box, pinned or not.
     Expire();
     lua_close(m_lua);
-    m_boxes.all.clear();
 }
 
 State& State::Of(lua_State* lua) {

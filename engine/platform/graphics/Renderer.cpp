@@ -64,6 +64,16 @@ void Renderer::Open(std::unique_ptr<GraphicsDevice> device, int screenWidth, int
     SetViewport(m_clipping, m_view.screenWidth, m_view.screenHeight);
 }
 
+std::unique_ptr<GraphicsDevice> Renderer::SwapDevice(std::unique_ptr<GraphicsDevice> device) {
+    Flush();
+    std::swap(device, m_device);
+    if (m_device) {
+        m_device->SetOptions(m_options);
+        m_device->SetView(m_view);
+    }
+    return device;
+}
+
 void Renderer::Close() {
     m_inScene = false;
     m_batch.reset();
@@ -135,6 +145,10 @@ void Renderer::RenderQuad(const hgeQuad& quad) {
         // A batch has one mask transform: its last quad's.
         m_state.maskTransform = MaskTransformOf(quad);
     }
+}
+
+hgeVertex* Renderer::QueueQuad(HTEXTURE texture, int blend) {
+    return Reserve({HGEPRIM_QUADS, texture, 0, blend}, HGEPRIM_QUADS);
 }
 
 hgeVertex* Renderer::StartBatch(hgePrimitive kind, HTEXTURE texture, HTEXTURE mask, int blend, int* maxCount) {
@@ -232,14 +246,21 @@ void Renderer::UnlockTexture(HTEXTURE handle) {
 }
 
 void Renderer::Queue(const BatchKey& key, std::span<const hgeVertex> vertices) {
-    if (!m_inScene) {
-        return;
+    if (hgeVertex* room = Reserve(key, vertices.size())) {
+        std::ranges::copy(vertices, room);
     }
-    if (m_batch != key || m_vertexCount + vertices.size() > m_vertices.size()) {
+}
+
+hgeVertex* Renderer::Reserve(const BatchKey& key, size_t count) {
+    if (!m_inScene) {
+        return nullptr;
+    }
+    if (m_batch != key || m_vertexCount + count > m_vertices.size()) {
         OpenBatch(key);
     }
-    std::ranges::copy(vertices, &m_vertices[m_vertexCount]);
-    m_vertexCount += vertices.size();
+    hgeVertex* room = &m_vertices[m_vertexCount];
+    m_vertexCount += count;
+    return room;
 }
 
 void Renderer::OpenBatch(const BatchKey& key) {

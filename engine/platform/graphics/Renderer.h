@@ -21,6 +21,9 @@ public:
     /// Returns the text of the failure, if any, for the caller to log and keep.
     [[nodiscard]] std::optional<std::string> Open(int screenWidth, int screenHeight);
     void Open(std::unique_ptr<GraphicsDevice> device, int screenWidth, int screenHeight);
+    /// Draws through another device from now on, and hands the old one back. The textures keep their device names, so
+    /// the new device must know them or ignore them: it serves to time the batching without the drawing.
+    std::unique_ptr<GraphicsDevice> SwapDevice(std::unique_ptr<GraphicsDevice> device);
     /// Frees the device and every texture. Due while the context still exists.
     void Close();
     bool IsOpen() const { return m_device != nullptr; }
@@ -39,6 +42,8 @@ public:
     void RenderLine(float x1, float y1, float x2, float y2, Color color, float z);
     void RenderTriple(const hgeTriple& triple);
     void RenderQuad(const hgeQuad& quad);
+    /// Room for the four vertices of a quad without a second texture, for the caller to fill. Null outside a scene.
+    hgeVertex* QueueQuad(HTEXTURE texture, int blend);
     hgeVertex* StartBatch(hgePrimitive kind, HTEXTURE texture, HTEXTURE mask, int blend, int* maxCount);
     void FinishBatch(int count);
     void SetClipping(int x, int y, int width, int height);
@@ -65,6 +70,8 @@ private:
     };
 
     void Queue(const BatchKey& key, std::span<const hgeVertex> vertices);
+    /// Null outside a scene.
+    hgeVertex* Reserve(const BatchKey& key, size_t count);
     void OpenBatch(const BatchKey& key);
     void Flush();
     void CloseBatchUsing(HTEXTURE handle);

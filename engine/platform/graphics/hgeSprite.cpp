@@ -29,12 +29,11 @@ void hgeSprite::Render(float x, float y) const {
 }
 
 void hgeSprite::RenderEx(float x, float y, float rotation, float scaleX, float scaleY) const {
-    hgeVector maskOffset;
-    if (m_quad.tex2) {
-        maskOffset = MaskOffset();
-        maskOffset.Rotate(rotation);
-    }
-    Draw(Place(x, y, rotation, scaleX, scaleY), maskOffset);
+    DrawTurned(x, y, rotation, scaleX, scaleY, std::nullopt);
+}
+
+void hgeSprite::RenderEx(float x, float y, float rotation, float scaleX, float scaleY, Platform::Color color) const {
+    DrawTurned(x, y, rotation, scaleX, scaleY, color);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2) const {
@@ -159,12 +158,34 @@ hgeVector hgeSprite::MaskOffset(hgeVector texelsPerPixel) const {
     return {texelsPerPixel.x * m_maskPosition.x / m_maskSize.x, texelsPerPixel.y * m_maskPosition.y / m_maskSize.y};
 }
 
-void hgeSprite::Draw(const Corners& corners, hgeVector maskOffset) const {
-    hgeQuad quad = m_quad;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        quad.v[i].x = corners[i].x;
-        quad.v[i].y = corners[i].y;
+void hgeSprite::DrawTurned(float x, float y, float rotation, float scaleX, float scaleY,
+                           std::optional<Platform::Color> color) const {
+    hgeVector maskOffset;
+    if (m_quad.tex2) {
+        maskOffset = MaskOffset();
+        maskOffset.Rotate(rotation);
     }
+    Draw(Place(x, y, rotation, scaleX, scaleY), maskOffset, color);
+}
+
+void hgeSprite::Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color) const {
+    const auto place = [&](hgeVertex* vertices) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            vertices[i] = m_quad.v[i];
+            vertices[i].x = corners[i].x;
+            vertices[i].y = corners[i].y;
+            vertices[i].col = color.value_or(m_quad.v[i].col);
+        }
+    };
+    // A quad without a mask has nothing for the batch to work out, so it goes straight in.
+    if (!m_quad.tex2) {
+        if (hgeVertex* room = m_hge->Gfx_QueueQuad(m_quad.tex, m_quad.blend)) {
+            place(room);
+        }
+        return;
+    }
+    hgeQuad quad = m_quad;
+    place(quad.v.data());
     quad.maskOffsetX = maskOffset.x;
     quad.maskOffsetY = maskOffset.y;
     m_hge->Gfx_RenderQuad(quad);

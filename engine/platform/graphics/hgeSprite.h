@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <array>
 
 #include "engine/platform/HGE.h"
@@ -23,6 +25,8 @@ public:
     void Render(float x, float y) const;
     /// A positive rotation turns clockwise. A vertical scale of 0 means the horizontal one.
     void RenderEx(float x, float y, float rotation, float scaleX = 1, float scaleY = 0) const;
+    /// The same in one colour at all four corners. The sprite keeps its own.
+    void RenderEx(float x, float y, float rotation, float scaleX, float scaleY, Platform::Color color) const;
     void RenderStretch(float x1, float y1, float x2, float y2) const;
     /// The corners run clockwise from the top left.
     void Render4V(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) const;
@@ -72,7 +76,10 @@ private:
     void MirrorHotSpot();
     Corners Place(float x, float y, float rotation, float scaleX, float scaleY) const;
     hgeVector MaskOffset(hgeVector texelsPerPixel = {1, 1}) const;
-    void Draw(const Corners& corners, hgeVector maskOffset) const;
+    void DrawTurned(float x, float y, float rotation, float scaleX, float scaleY,
+                    std::optional<Platform::Color> color) const;
+    /// Without a colour, each corner keeps its own.
+    void Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color = {}) const;
 
     hgeRef m_hge;
     hgeQuad m_quad;  ///< All but the positions and the mask offset, which each drawing supplies.

@@ -1,8 +1,20 @@
 #include "engine/platform/system/HGE_Impl.h"
 
+#include <malloc.h>
+
 #include "engine/platform/files/Files.h"
 #include "engine/platform/system/SdlClock.h"
 #include "engine/platform/system/SdlWindow.h"
+
+namespace {
+
+/// Pictures are large, and come and go with the scenes. Once one such block is freed, the C library would take the
+/// next ones from its heap instead of mapping them, and there a freed block stays resident wherever it lies, so each
+/// level's end would leave a different amount of memory behind. A fixed threshold keeps them mapped, and each goes
+/// back whole when freed.
+constexpr int kMappedBlock = 128 * 1024;
+
+}  // namespace
 
 HGE* hgeCreate(int version) {
     return version == HGE_VERSION ? HGE_Impl::Acquire() : nullptr;
@@ -41,6 +53,7 @@ bool HGE_Impl::System_Initiate() {
     if (m_window->IsOpen()) {
         return true;
     }
+    mallopt(M_MMAP_THRESHOLD, kMappedBlock);
     m_log.WriteHeader(m_settings.title);
     m_settings.windowed = m_mode.IsWindowed();
     if (std::string reason; !m_window->Open(m_settings, reason)) {

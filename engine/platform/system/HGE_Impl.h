@@ -21,6 +21,7 @@ public:
 
     /// One pass of the main loop. False when the loop would have ended.
     bool Step() { return m_loop.Step(); }
+    Platform::Renderer& GetRenderer() { return m_renderer; }
 
     bool System_Initiate() override;
     void System_Shutdown() override;
@@ -82,6 +83,7 @@ public:
     }
     void Gfx_RenderTriple(const hgeTriple& triple) override { m_renderer.RenderTriple(triple); }
     void Gfx_RenderQuad(const hgeQuad& quad) override { m_renderer.RenderQuad(quad); }
+    hgeVertex* Gfx_QueueQuad(HTEXTURE texture, int blend) override { return m_renderer.QueueQuad(texture, blend); }
     hgeVertex* Gfx_StartBatch(hgePrimitive kind, HTEXTURE texture, HTEXTURE mask, int blend, int* maxCount) override {
         return m_renderer.StartBatch(kind, texture, mask, blend, maxCount);
     }

@@ -45,13 +45,13 @@ void CentreHotSpot(hgeSprite& sprite) {
 }
 
 void RenderFaded(hgeSprite& sprite, Platform::Color color, float opacity, const CEntity::Placement& placement) {
-    const Platform::Color before = sprite.GetColor();
-    sprite.SetColor(Platform::Faded(color, opacity));
     // RenderEx would give a flattened picture its horizontal scale.
     if (placement.scaleY != 0) {
-        sprite.RenderEx(placement.x, placement.y, placement.angle, placement.scaleX, placement.scaleY);
+        sprite.RenderEx(placement.x, placement.y, placement.angle, placement.scaleX, placement.scaleY,
+                        Platform::Faded(color, opacity));
     }
-    sprite.SetColor(before);
+    // As it always has, the drawing leaves every corner in the colour of the first.
+    sprite.SetColor(sprite.GetColor());
 }
 
 void RenderFaded(hgeSprite& sprite, Platform::Color color, const CEntity& entity) {

@@ -4,6 +4,7 @@
 #include "engine/core/script/Module.h"
 #include "engine/scene/OwnedEntity.h"
 #include "engine/scene/effectors/Effector.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/TestEngine.h"
 
 namespace QuorFramework {
@@ -119,6 +120,13 @@ TEST_F(EntityTest, ANewEntityIsDrawnAtOnceAndADestroyedOneNoMore) {
     Entities().DestroyEntityByName("a.c");
     Entities().Update(0);
     EXPECT_THAT(Take(), ElementsAre("c deleting"));
+
+    // Marked while still waiting to be admitted: the pass after its admission deletes it.
+    Make("d")->Destroy();
+    Entities().Update(0);
+    EXPECT_THAT(Take(), IsEmpty());
+    Entities().Update(0);
+    EXPECT_THAT(Take(), ElementsAre("d deleting"));
 }
 
 TEST_F(EntityTest, DrawingGoesByLayerThenDepthAndHeedsHiding) {
@@ -244,6 +252,31 @@ TEST_F(EntityTest, ACrowdIsSweptInOrderWithItsFocusCalls) {
     EXPECT_THAT(std::vector(events.begin(), events.begin() + 4),
                 ElementsAre("parent deleting", "child gained", "child deleting", "child gained"));
     EXPECT_EQ(CCountBase::GetLiveCount(), 0);
+}
+
+// Entities come and go while no frame is drawn, as while the window is away: once the first round has shown how many
+// there are, nothing the manager keeps grows.
+TEST_F(EntityTest, ChurnWithoutDrawingNeedsNoMoreMemory) {
+    constexpr int kRounds = 50;
+    constexpr int kEntities = 500;
+    std::vector<CEntity*> entities(kEntities);
+    const auto round = [&] {
+        for (auto& entity : entities) {
+            entity = CreateManaged<CEntity>();
+        }
+        GetEngine()->GetEntityManager().Update(0);
+        for (CEntity* entity : entities) {
+            entity->Destroy();
+        }
+        GetEngine()->GetEntityManager().Update(0);
+    };
+    round();
+    EXPECT_EQ(Testing::CountAllocations([&] {
+                  for (int i = 0; i < kRounds; ++i) {
+                      round();
+                  }
+              }),
+              0);
 }
 
 }  // namespace

@@ -135,11 +135,33 @@ TEST_F(BridgeTest, TheDebugLibraryCannotForgeOrFreeAnObject) {
         assert(lamp:GetName() == "lamp")
         debug.getmetatable(size).__gc(size)
         assert(not pcall(function() return size.width end))
-        debug.setmetatable(CreateAutoRegisterEntity(), nil)
+        for _, object in ipairs({CreateAutoRegisterEntity(), CreateSprite(), Size(2)}) do
+            local refused, message = pcall(debug.setmetatable, object, nil)
+            assert(not refused and message:find("cannot change the metatable of"), message)
+        end
+        assert(debug.setmetatable(newproxy(), {}))
 
         kept = newproxy(true)
         getmetatable(kept).__gc = function() CreateAutoRegisterEntity() end
     )");
+}
+
+// Taking the pin out of the registry lets the value be collected while the program still has the object, which must
+// then find no trace of it.
+TEST_F(BridgeTest, AValueCollectedBehindItsPinLeavesNoDanglingRecord) {
+    Lua(R"(
+        local registry = debug.getregistry()
+        local lamp = AsLit()
+        for key, value in pairs(registry) do
+            if value == lamp then registry[key] = nil end
+        end
+        lamp = nil
+        collectgarbage()
+        collectgarbage()
+        assert(AsLit():IsLit())
+    )");
+    g_lamp.reset();
+    EXPECT_THAT(ErrorOf("AsLit():IsLit()"), HasSubstr("nil"));
 }
 
 }  // namespace

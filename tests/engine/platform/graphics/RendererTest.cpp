@@ -109,6 +109,22 @@ TEST_F(RendererTest, AChangeOfStateDrawsWhatWasQueuedFirst) {
     EXPECT_EQ(m_recording.state.blend.word, BLEND_DEFAULT);
 }
 
+TEST_F(RendererTest, AFilledQuadJoinsTheBatchAndASwappedDeviceDrawsFromThenOn) {
+    const HTEXTURE texture = m_renderer.CreateTexture(4, 4);
+    DrawQuad(texture);
+    EXPECT_NE(m_renderer.QueueQuad(texture, BLEND_DEFAULT), nullptr);
+
+    Recording other;
+    std::unique_ptr<GraphicsDevice> first = m_renderer.SwapDevice(std::make_unique<RecordingDevice>(other));
+    m_renderer.QueueQuad(texture, BLEND_DEFAULT);
+    m_renderer.QueueQuad(0, BLEND_DEFAULT);
+    m_renderer.EndScene();
+    EXPECT_THAT(TakeCalls(), ElementsAre("create", "draw 2"));
+    EXPECT_THAT(other.calls, ElementsAre("options", "view", "draw 1", "draw 1", "finish"));
+    EXPECT_EQ(m_renderer.QueueQuad(texture, BLEND_DEFAULT), nullptr);
+    m_renderer.SwapDevice(std::move(first));
+}
+
 TEST_F(RendererTest, ABatchTakesTheMaskTransformOfItsLastQuad) {
     const HTEXTURE mask = m_renderer.CreateTexture(4, 4);
     m_renderer.RenderQuad({.v = {}, .tex2 = mask, .maskOffsetX = 1});

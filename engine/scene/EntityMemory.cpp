@@ -1,0 +1,83 @@
+#include "engine/scene/EntityMemory.h"
+
+#include <sanitizer/asan_interface.h>
+
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace QuorFramework {
+namespace {
+
+constexpr std::size_t kGrain = alignof(std::max_align_t);
+/// Larger entities are rare, and go to the general heap.
+constexpr std::size_t kLargestPooled = 2048;
+constexpr std::size_t kPlacesPerBlock = 64;
+
+struct FreePlace {
+    FreePlace* next;
+};
+
+/// The places of one size.
+class SizeClass {
+public:
+    void* Take(std::size_t placeSize) {
+        if (!m_free) {
+            Grow(placeSize);
+        }
+        FreePlace* place = m_free;
+        ASAN_UNPOISON_MEMORY_REGION(place, placeSize);
+        m_free = place->next;
+        return place;
+    }
+
+    void Give(void* memory, std::size_t placeSize) {
+        auto* place = new (memory) FreePlace{m_free};
+        m_free = place;
+        ASAN_POISON_MEMORY_REGION(place, placeSize);
+    }
+
+private:
+    void Grow(std::size_t placeSize) {
+        auto& block = m_blocks.emplace_back(new std::byte[placeSize * kPlacesPerBlock]);
+        // From the end, so that the block is handed out from its start.
+        for (std::size_t i = kPlacesPerBlock; i-- > 0;) {
+            Give(&block[i * placeSize], placeSize);
+        }
+    }
+
+    FreePlace* m_free = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+};
+
+constexpr std::size_t PlaceSize(std::size_t size) {
+    return (size + kGrain - 1) / kGrain * kGrain;
+}
+
+SizeClass& ClassOf(std::size_t placeSize) {
+    // Never destroyed: an entity may outlive the static objects.
+    static auto* classes = new std::array<SizeClass, kLargestPooled / kGrain>;
+    return (*classes)[placeSize / kGrain - 1];
+}
+
+}  // namespace
+
+void* EntityMemory::Allocate(std::size_t size) {
+    const std::size_t placeSize = PlaceSize(size);
+    return placeSize <= kLargestPooled ? ClassOf(placeSize).Take(placeSize) : ::operator new(size);
+}
+
+void EntityMemory::Free(void* place, std::size_t size) noexcept {
+    if (!place) {
+        return;
+    }
+    const std::size_t placeSize = PlaceSize(size);
+    if (placeSize <= kLargestPooled) {
+        ClassOf(placeSize).Give(place, placeSize);
+    } else {
+        ::operator delete(place);
+    }
+}
+
+}  // namespace QuorFramework

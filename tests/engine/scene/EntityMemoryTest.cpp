@@ -1,0 +1,50 @@
+#include "engine/scene/EntityMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace QuorFramework {
+namespace {
+
+// Sizes on both sides of the rounding and of the largest pooled size.
+constexpr std::size_t kSizes[] = {1, 16, 17, 200, 2047, 2048, 2049, 5000};
+constexpr int kPlaces = 150;  // More than one block of each size.
+
+TEST(EntityMemoryTest, PlacesOfEverySizeAreWholeAndApart) {
+    std::vector<std::pair<void*, std::size_t>> places;
+    for (int round = 0; round < kPlaces; ++round) {
+        for (const std::size_t size : kSizes) {
+            void* place = EntityMemory::Allocate(size);
+            std::memset(place, static_cast<int>(places.size() % 251), size);
+            places.emplace_back(place, size);
+        }
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(places[i].first);
+        const auto expected = static_cast<unsigned char>(i % 251);
+        for (std::size_t b = 0; b < places[i].second; ++b) {
+            ASSERT_EQ(bytes[b], expected) << "place " << i << " of " << places[i].second << " bytes, byte " << b;
+        }
+    }
+    for (const auto& [place, size] : places) {
+        EntityMemory::Free(place, size);
+    }
+}
+
+TEST(EntityMemoryTest, TheNextEntityTakesThePlaceFreedLast) {
+    for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
+        void* first = EntityMemory::Allocate(size);
+        void* second = EntityMemory::Allocate(size);
+        EntityMemory::Free(first, size);
+        EntityMemory::Free(second, size);
+        void* again = EntityMemory::Allocate(size);
+        EXPECT_EQ(again, second) << size;
+        EntityMemory::Free(again, size);
+    }
+    EntityMemory::Free(nullptr, 40);
+}
+
+}  // namespace
+}  // namespace QuorFramework
