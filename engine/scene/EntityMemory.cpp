@@ -19,6 +19,14 @@ struct FreePlace {
     FreePlace* next;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+/// A freed place waits behind every other free one, so that a pointer left dangling meets poisoned memory for as long
+/// as can be, and not the next entity.
+constexpr bool kFreedPlaceWaits = true;
+#else
+constexpr bool kFreedPlaceWaits = false;
+#endif
+
 /// The places of one size.
 class SizeClass {
 public:
@@ -29,13 +37,18 @@ public:
         FreePlace* place = m_free;
         ASAN_UNPOISON_MEMORY_REGION(place, placeSize);
         m_free = place->next;
+        if (!m_free) {
+            m_last = nullptr;
+        }
         return place;
     }
 
     void Give(void* memory, std::size_t placeSize) {
-        auto* place = new (memory) FreePlace{m_free};
-        m_free = place;
-        ASAN_POISON_MEMORY_REGION(place, placeSize);
+        if (kFreedPlaceWaits && m_last) {
+            Append(memory, placeSize);
+        } else {
+            Prepend(memory, placeSize);
+        }
     }
 
 private:
@@ -43,11 +56,28 @@ private:
         auto& block = m_blocks.emplace_back(new std::byte[placeSize * kPlacesPerBlock]);
         // From the end, so that the block is handed out from its start.
         for (std::size_t i = kPlacesPerBlock; i-- > 0;) {
-            Give(&block[i * placeSize], placeSize);
+            Prepend(&block[i * placeSize], placeSize);
         }
     }
 
+    void Prepend(void* memory, std::size_t placeSize) {
+        auto* place = new (memory) FreePlace{m_free};
+        m_free = place;
+        m_last = m_last ? m_last : place;
+        ASAN_POISON_MEMORY_REGION(place, placeSize);
+    }
+
+    void Append(void* memory, std::size_t placeSize) {
+        auto* place = new (memory) FreePlace{nullptr};
+        ASAN_UNPOISON_MEMORY_REGION(m_last, sizeof(FreePlace));
+        m_last->next = place;
+        ASAN_POISON_MEMORY_REGION(m_last, sizeof(FreePlace));
+        m_last = place;
+        ASAN_POISON_MEMORY_REGION(place, placeSize);
+    }
+
     FreePlace* m_free = nullptr;
+    FreePlace* m_last = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> m_blocks;
 };
 

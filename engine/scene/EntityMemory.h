@@ -10,7 +10,7 @@ namespace QuorFramework {
 /// together whatever came before. The blocks are kept for the next scene, never given back.
 ///
 /// For the main thread only, as entities are. Under the address sanitizer a free place is poisoned until it is used
-/// again.
+/// again, and is used again only after every other free place.
 class EntityMemory {
 public:
     static void* Allocate(std::size_t size);

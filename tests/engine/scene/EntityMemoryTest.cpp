@@ -1,6 +1,7 @@
 #include "engine/scene/EntityMemory.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
 #include <cstring>
 #include <vector>
@@ -33,6 +34,21 @@ TEST(EntityMemoryTest, PlacesOfEverySizeAreWholeAndApart) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(EntityMemoryTest, UnderTheSanitizerAFreedPlaceStaysPoisonedWhileOthersAreFree) {
+    for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
+        void* first = EntityMemory::Allocate(size);
+        void* second = EntityMemory::Allocate(size);
+        EntityMemory::Free(first, size);
+        EntityMemory::Free(second, size);
+        void* again = EntityMemory::Allocate(size);
+        EXPECT_NE(again, first) << size;
+        EXPECT_NE(again, second) << size;
+        EXPECT_TRUE(__asan_address_is_poisoned(first) && __asan_address_is_poisoned(second)) << size;
+        EntityMemory::Free(again, size);
+    }
+}
+#else
 TEST(EntityMemoryTest, TheNextEntityTakesThePlaceFreedLast) {
     for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
         void* first = EntityMemory::Allocate(size);
@@ -43,6 +59,10 @@ TEST(EntityMemoryTest, TheNextEntityTakesThePlaceFreedLast) {
         EXPECT_EQ(again, second) << size;
         EntityMemory::Free(again, size);
     }
+}
+#endif
+
+TEST(EntityMemoryTest, NothingToFreeIsNothingDone) {
     EntityMemory::Free(nullptr, 40);
 }
 
