@@ -54,6 +54,7 @@ protected:
     void AddPlayer(const std::string& name) {
         Lua("GM:AddPlayer('" + name + "') GM:SetCurrPlayer('" + name + "', true)");
     }
+
 };
 
 TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
@@ -78,13 +79,41 @@ TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
     EXPECT_EQ(State("NextLevel"), "workshop");
 }
 
-TEST_F(FrontEndTest, RefusesANameThatIsTaken) {
+TEST_F(FrontEndTest, PlayMakesAPlayerWhenThereIsNoneAndThenPlays) {
+    StartAtTheMenu();
+    ASSERT_EQ(Current(), "NewPlayer");
+    Tap(HGEK_ESCAPE);
+    RunUntil("MainMenu");
+
+    Click(220, 360);
+    RunUntil("NewPlayer");
+    Type("Ann\r");
+    RunUntil("PlayMode");
+    Click(420, 470);
+    RunUntil("Comics");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().name"), "Ann");
+}
+
+TEST_F(FrontEndTest, RefusesANameThatIsBlankOrTakenAndSaysWhy) {
     StartAtTheMenu();
     AddPlayer("Ann");
-    Type("Ann\r");
-    RunUntil("Notice");
-    Tap(HGEK_ENTER);
-    RunUntil("NewPlayer");
+    Lua("local notice = Dialogs.Notice "
+        "Dialogs.Notice = function(heading, text, ...) note(text) return notice(heading, text, ...) end");
+    // The field keeps what was typed, so each row types on after the last.
+    const struct {
+        std::string typed, told;
+    } kNames[] = {
+        {"", "A name cannot be left blank. Please type one."},
+        {"  ", "A name cannot be left blank. Please type one."},
+        {"Ann ", "There is a player called Ann already. Please choose another name."},
+    };
+    for (const auto& [typed, told] : kNames) {
+        Type(typed + "\r");
+        RunUntil("Notice");
+        EXPECT_THAT(TakeNotes(), ElementsAre(told)) << "'" << typed << "'";
+        Tap(HGEK_ENTER);
+        RunUntil("NewPlayer");
+    }
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
 }
 
