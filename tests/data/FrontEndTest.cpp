@@ -55,6 +55,12 @@ protected:
         Lua("GM:AddPlayer('" + name + "') GM:SetCurrPlayer('" + name + "', true)");
     }
 
+    /// Keeps each text that the screens make from the string table in `shown`, by its key.
+    void KeepShownTexts() {
+        Lua("shown = {} local text = UI.Text "
+            "UI.Text = function(parent, key, ...) shown[key] = text(parent, key, ...) return shown[key] end");
+    }
+
 };
 
 TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
@@ -133,10 +139,13 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Lua("Flow.LevelComplete('workshop')");
     EXPECT_EQ(State("NextLevel"), "loft");
     RunUntil("Loading");
+    KeepShownTexts();
     Lua("Flow.LevelComplete('loft')");
     EXPECT_EQ(State("NextLevel"), "-");
     RunUntil("Ending");
+    EXPECT_EQ(Number("shown.ENDING_CONTINUE:GetOpacity()"), 0) << "before a key or a click counts";
     Run(3, kStep);
+    EXPECT_EQ(Number("shown.ENDING_CONTINUE:GetOpacity()"), 1);
     Tap(kAnyKey);
     RunUntil("credits");
     Tap(HGEK_ESCAPE);

@@ -32,6 +32,8 @@ UI.kLayerNotice = 3
 UI.kLayerOverLevel = 40000
 
 local kShadeSize = 8
+local kOpacityChannel = 4
+local kFadeInSeconds = 0.5
 
 local kButtonLooks = {
     large = {"ButtonLargeUp", "ButtonLargeOver", "ButtonLargeDown", "large"},
@@ -166,6 +168,17 @@ function UI.Screen(name, layer)
     screen:SetOpacity(0)
     screen:ScreenShow()
     return screen
+end
+
+-- Fades an entity in after `delay` seconds.
+function UI.FadeIn(entity, delay)
+    local fade = CreateAnimationEffector()
+    fade:AttachTo(entity)
+    fade:SetKey(kOpacityChannel, 0, 0)
+    fade:SetKey(kOpacityChannel, delay, 0)
+    fade:SetKey(kOpacityChannel, delay + kFadeInSeconds, 1)
+    fade:Play()
+    entity:SetOpacity(0)
 end
 
 -- A heading with the divider under it.
