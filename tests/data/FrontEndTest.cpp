@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/resources/Localization.h"
+#include "engine/core/resources/ResourceManager.h"
 #include "engine/platform/Input.h"
+#include "src/Screens/Credits.h"
 #include "tests/support/TestGame.h"
 
 using testing::ElementsAre;
@@ -154,6 +157,25 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Lua("Flow.Play()");
     EXPECT_EQ(State("NextLevel"), "workshop");
     EXPECT_EQ(State("workshopFound"), "false");
+}
+
+TEST_F(FrontEndTest, EveryLineOfTheCreditsFitsTheirArea) {
+    StartAtTheMenu();
+    Lua("local setRect = CreditsScreen.SetRect "
+        "CreditsScreen.SetRect = function(screen, x, y, width, height) "
+        "  creditsWidth = width setRect(screen, x, y, width, height) end "
+        "Credits.Show()");
+    const float width = static_cast<float>(Number("creditsWidth"));
+    const hgeFont& font = *Orvane::CResourceManager::Instance().GetFont("data/Font/default.fnt");
+
+    std::vector<std::string> lines = {std::string(kCreditsClosingLines)};
+    for (const CreditsSection& section : GetCreditsSections()) {
+        lines.push_back(Orvane::CLocalization::Instance().GetString(section.headingKey));
+        lines.insert(lines.end(), section.rows.begin(), section.rows.end());
+    }
+    for (const std::string& line : lines) {
+        EXPECT_LE(font.GetStringWidth(line, true), width) << line;
+    }
 }
 
 TEST_F(FrontEndTest, PausesALevelWhileTheWindowIsAway) {
