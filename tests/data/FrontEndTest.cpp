@@ -64,6 +64,9 @@ protected:
             "UI.Text = function(parent, key, ...) shown[key] = text(parent, key, ...) return shown[key] end");
     }
 
+    std::string Message() { return Eval("Scene.Running().message and Scene.Running().message:GetText()"); }
+    double MessageOpacity() { return Number("Scene.Running().message:GetOpacity()"); }
+    std::string Cursor() { return Game().GetCursor()->name; }
 };
 
 TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
@@ -157,6 +160,49 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Lua("Flow.Play()");
     EXPECT_EQ(State("NextLevel"), "workshop");
     EXPECT_EQ(State("workshopFound"), "false");
+}
+
+TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelKeepsItsCornice) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    // Every task's object found and the oil can in the tray: the gear is left.
+    for (const char* name : {"apple_1", "apple_2", "apple_3", "compass", "hammer", "matchbox", "mitten_1", "mitten_2",
+                             "owl", "spyglass"}) {
+        Lua(std::string("GM:GetCurrPlayer().m_gameState:AddState('loftFound', '") + name + "')");
+    }
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('loftOilCan', 'taken')");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    const std::string cornice = "Levels.Current():GetPanel():GetObject('cornice'):IsHidden()";
+
+    Run(10, kStep);
+    EXPECT_EQ(Message(), "The great gear is rusted fast. Something could loosen it.");
+    EXPECT_EQ(MessageOpacity(), 1);
+    MoveMouse(512, 524);
+    Run(0.1f, kStep);
+    EXPECT_EQ(Cursor(), "CursorActive") << "over the gear";
+    MoveMouse(700, 300);
+    Run(0.1f, kStep);
+    EXPECT_EQ(Cursor(), "CursorDefault");
+
+    // The oil can from the tray's first socket, onto the gear: the lens follows.
+    Click(41, 469);
+    Click(512, 524);
+    Run(10, kStep);
+    EXPECT_EQ(Message(), "Turn each ring until its mark points to the top");
+    EXPECT_EQ(MessageOpacity(), 1);
+    EXPECT_EQ(Eval(cornice), "true");
+    Click(90, 698);
+    Run(0.5f, kStep);
+    EXPECT_EQ(Message(), "Turn each ring until its mark points to the top") << "the skip is not ready";
+    Click(512, 140);
+    Run(0.5f, kStep);
+    EXPECT_EQ(Message(), "nil") << "once a ring has turned";
+
+    Lua("Lens.Skip()");
+    Run(2, kStep);
+    ASSERT_EQ(Eval("Lens.IsRunning()"), "false");
+    EXPECT_EQ(Eval(cornice), "false");
 }
 
 TEST_F(FrontEndTest, EveryLineOfTheCreditsFitsTheirArea) {
