@@ -29,7 +29,6 @@ local kMessageY = 40
 local kMessageLayer = 20
 local kMessageZ = 500
 local kCentred = 10
-local kOpacityChannel = 4
 
 local running = nil
 
@@ -159,12 +158,7 @@ function Scene:Say(key, y, stays)
     message:SetTextAlignment(kCentred)
     message:SetColor(kMessageColor)
     if not stays then
-        local fade = CreateAnimationEffector()
-        fade:AttachTo(message)
-        fade:SetKey(kOpacityChannel, 0, 1)
-        fade:SetKey(kOpacityChannel, kMessageSeconds, 1)
-        fade:SetKey(kOpacityChannel, kMessageSeconds + kMessageFadeSeconds, 0)
-        fade:Play()
+        UI.Fade(message, 1, 0, kMessageSeconds, kMessageFadeSeconds)
     end
     self.message = message
 end

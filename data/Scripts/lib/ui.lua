@@ -170,15 +170,20 @@ function UI.Screen(name, layer)
     return screen
 end
 
--- Fades an entity in after `delay` seconds.
-function UI.FadeIn(entity, delay)
+-- Holds an entity's opacity at `from` for `after` seconds, then takes it to `to` over `seconds`.
+function UI.Fade(entity, from, to, after, seconds)
     local fade = CreateAnimationEffector()
     fade:AttachTo(entity)
-    fade:SetKey(kOpacityChannel, 0, 0)
-    fade:SetKey(kOpacityChannel, delay, 0)
-    fade:SetKey(kOpacityChannel, delay + kFadeInSeconds, 1)
+    fade:SetKey(kOpacityChannel, 0, from)
+    fade:SetKey(kOpacityChannel, after, from)
+    fade:SetKey(kOpacityChannel, after + seconds, to)
     fade:Play()
+end
+
+-- Fades an entity in after `delay` seconds.
+function UI.FadeIn(entity, delay)
     entity:SetOpacity(0)
+    UI.Fade(entity, 0, 1, delay, kFadeInSeconds)
 end
 
 -- A heading with the divider under it.
