@@ -205,6 +205,25 @@ TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelKeepsItsCo
     EXPECT_EQ(Eval(cornice), "false");
 }
 
+TEST_F(FrontEndTest, ALevelLeftWhileTheCursorBeckonsLeavesThePlainCursor) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    MoveMouse(512, 524);
+    Run(0.5f, kStep);
+    ASSERT_EQ(Cursor(), "CursorActive");
+
+    Tap(HGEK_ESCAPE);
+    RunUntil("IngameMenu");
+    Run(0.5f, kStep);
+    Click(512, 482);
+    RunUntil("MainMenu");
+    Run(0.5f, kStep);
+    EXPECT_EQ(Eval("Levels.Current()"), "nil");
+    EXPECT_EQ(Cursor(), "CursorDefault");
+}
+
 TEST_F(FrontEndTest, EveryLineOfTheCreditsFitsTheirArea) {
     StartAtTheMenu();
     Lua("local setRect = CreditsScreen.SetRect "

@@ -244,6 +244,8 @@ end
 
 function Scene:OnDestroy()
     Inventory.DropHeld()
+    -- The field says nothing of the mouse leaving as the level goes.
+    self:ShowBeckoning(false)
     if running == self then
         running = nil
     end
