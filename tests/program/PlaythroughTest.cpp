@@ -49,6 +49,11 @@ const std::vector<Patch> kMainMenu = {{150, 350, 140, 20, {83, 60, 43}, Patch::k
                                       {300, 440, 30, 20, {58, 39, 24}, Patch::kAnimated}};
 const std::vector<Patch> kPlayersList = {{300, 440, 30, 20, {14, 33, 39}}, {560, 370, 40, 20, {17, 38, 44}}};
 
+// The name dialog's field, whose shade changes with each letter that it shows.
+constexpr Patch kNameField{362, 352, 300, 40, {}};
+// Longer than a frame of a loaded machine, so that a dialog that does not change in this time has finished fading in.
+constexpr auto kFieldStill = 400ms;
+
 // Where the front end's buttons are.
 constexpr Spot kNothing{1000, 20};
 constexpr Spot kDialogOk{420, 469};
@@ -171,9 +176,36 @@ protected:
         return testing::AssertionFailure() << "the screen did not come; " << program->Output();
     }
 
+    Testing::Shade ShadeOf(const Patch& patch) const {
+        return Testing::MeanShade(desktop.FramebufferFile(), patch.x, patch.y, patch.width, patch.height);
+    }
+
+    /// The field takes one letter a frame, so a loaded machine may lose some: each letter goes once the field
+    /// shows the one before, and again if the field does not show it.
+    testing::AssertionResult TypeName(const std::string& name) {
+        const auto still = [&] {
+            const Testing::Shade now = ShadeOf(kNameField);
+            std::this_thread::sleep_for(kFieldStill);
+            return ShadeOf(kNameField).IsNear(now, 0);
+        };
+        if (!Testing::WaitUntil(still)) {
+            return testing::AssertionFailure() << "the name field did not come to rest";
+        }
+        for (const char letter : name) {
+            const Testing::Shade before = ShadeOf(kNameField);
+            const auto taken = [&] { return !ShadeOf(kNameField).IsNear(before, 0); };
+            if (!Repeat([&] { desktop.Xdotool({"type", std::string(1, letter)}); }, taken, 1500ms, 3)) {
+                return testing::AssertionFailure() << "the field did not take '" << letter << "' of " << name;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
     /// Gives the name dialog a name, and the normal mode to the dialog that follows it.
     testing::AssertionResult MakePlayer(const std::string& name) {
-        desktop.Xdotool({"type", "--delay", "120", name});
+        if (testing::AssertionResult typed = TypeName(name); !typed) {
+            return typed;
+        }
         if (!Repeat([&] { Click(kDialogOk); }, [&] { return Shows(kModeDialog); }, 1500ms, 3)) {
             return testing::AssertionFailure() << "no mode was asked for " << name;
         }
@@ -260,9 +292,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     ASSERT_TRUE(ClickThroughTo(kNameDialog));
     ASSERT_TRUE(MakePlayer(kFirstPlayer));
     ASSERT_TRUE(Testing::WaitUntil([&] { return Shows(kMainMenu); }));
-    // A loaded machine may drop a letter of what is typed, and this name need not be exact.
-    const std::string aPlayer = "<Player Name=";
-    ASSERT_THAT(players(), HasSubstr(aPlayer));
+    ASSERT_THAT(players(), HasSubstr("Name=\"" + std::string(kFirstPlayer) + "\""));
     ASSERT_TRUE(Repeat([&] { Click(kPlayers); }, [&] { return Shows(kPlayersList); }, 1500ms, 3));
     ASSERT_TRUE(Repeat(
         [&] {
@@ -270,7 +300,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
             std::this_thread::sleep_for(kDialogComing);
             Click(kQuestionYes);
         },
-        [&] { return players().find(aPlayer) == std::string::npos; }, 1500ms, 3));
+        [&] { return players().find(kFirstPlayer) == std::string::npos; }, 1500ms, 3));
     ASSERT_TRUE(Repeat([&] { Click(kPlayersOk); }, [&] { return Shows(kMainMenu); }, 1500ms, 3));
     ASSERT_TRUE(ClickThroughTo(kNameDialog, kPlay));
     const size_t workshopStarts = Said("Level workshop started");
