@@ -145,7 +145,11 @@ protected:
         EXPECT_EQ(program->Wait(), 0) << program->Output();
     }
 
-    std::string State() const { return Read(UserFolder() / "data" / (std::string(kPlayer) + "_state.xml")); }
+    std::string StateOf(const std::string& player) const {
+        return Read(UserFolder() / "data" / (player + "_state.xml"));
+    }
+    std::string State() const { return StateOf(kPlayer); }
+    std::string Players() const { return Read(UserFolder() / "data/users.xml"); }
 
     /// The log keeps the rows of earlier runs, so a wait counts rows.
     size_t Count(const std::string& level, const std::string& text) const {
@@ -201,15 +205,21 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// Gives the name dialog a name, and the normal mode to the dialog that follows it.
+    /// Gives the name dialog a name, and the normal mode to the dialog that follows it. A click repeated once its
+    /// dialog has gone would land on what follows, so each waits for what its click brings about.
     testing::AssertionResult MakePlayer(const std::string& name) {
         if (testing::AssertionResult typed = TypeName(name); !typed) {
             return typed;
         }
-        if (!Repeat([&] { Click(kDialogOk); }, [&] { return Shows(kModeDialog); }, 1500ms, 3)) {
+        const auto made = [&] { return Players().find("Name=\"" + name + "\"") != std::string::npos; };
+        if (!Repeat([&] { Click(kDialogOk); }, made, 1500ms, 3)) {
+            return testing::AssertionFailure() << name << " was not made";
+        }
+        if (!Testing::WaitUntil([&] { return Shows(kModeDialog); })) {
             return testing::AssertionFailure() << "no mode was asked for " << name;
         }
-        if (!Repeat([&] { Click(kNormalMode); }, [&] { return !Shows(kModeDialog); }, 1500ms, 3)) {
+        const auto chosen = [&] { return StateOf(name).find("\"Normal\"") != std::string::npos; };
+        if (!Repeat([&] { Click(kNormalMode); }, chosen, 1500ms, 3)) {
             return testing::AssertionFailure() << "the mode was not taken";
         }
         return testing::AssertionSuccess();
@@ -288,11 +298,9 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     // The first start: a player is made and deleted again. With nobody left, Play makes a new player with a normal
     // game and goes on into it, the comics, and half the workshop before a quit.
     Start();
-    const auto players = [&] { return Read(UserFolder() / "data/users.xml"); };
     ASSERT_TRUE(ClickThroughTo(kNameDialog));
     ASSERT_TRUE(MakePlayer(kFirstPlayer));
     ASSERT_TRUE(Testing::WaitUntil([&] { return Shows(kMainMenu); }));
-    ASSERT_THAT(players(), HasSubstr("Name=\"" + std::string(kFirstPlayer) + "\""));
     ASSERT_TRUE(Repeat([&] { Click(kPlayers); }, [&] { return Shows(kPlayersList); }, 1500ms, 3));
     ASSERT_TRUE(Repeat(
         [&] {
@@ -300,13 +308,12 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
             std::this_thread::sleep_for(kDialogComing);
             Click(kQuestionYes);
         },
-        [&] { return players().find(kFirstPlayer) == std::string::npos; }, 1500ms, 3));
+        [&] { return Players().find(kFirstPlayer) == std::string::npos; }, 1500ms, 3));
     ASSERT_TRUE(Repeat([&] { Click(kPlayersOk); }, [&] { return Shows(kMainMenu); }, 1500ms, 3));
     ASSERT_TRUE(ClickThroughTo(kNameDialog, kPlay));
     const size_t workshopStarts = Said("Level workshop started");
     ASSERT_TRUE(MakePlayer(kPlayer));
     ASSERT_TRUE(GoOnTo("workshop", workshopStarts));
-    ASSERT_THAT(players(), HasSubstr("Name=\"" + std::string(kPlayer) + "\""));
     ASSERT_TRUE(Find("workshop", firstHalf));
     Quit();
     for (const std::string& name : firstHalf) {
@@ -353,7 +360,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     Click(kExit);
 
     EXPECT_EQ(program->Wait(), 0) << program->Output();
-    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr(kPlayer));
+    EXPECT_THAT(Players(), HasSubstr(kPlayer));
     EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
     EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"), IsEmpty());
 }
