@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/core/resources/Localization.h"
+#include "engine/core/resources/ResourceManager.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/CountBase.h"
+#include "src/Screens/Credits.h"
 #include "tests/support/TestGame.h"
 
 using testing::ElementsAre;
@@ -70,6 +73,16 @@ protected:
     void AddPlayer(const std::string& name) {
         Lua("GM:AddPlayer('" + name + "') GM:SetCurrPlayer('" + name + "', true)");
     }
+
+    /// Keeps each text that the screens make from the string table in `shown`, by its key.
+    void KeepShownTexts() {
+        Lua("shown = {} local text = UI.Text "
+            "UI.Text = function(parent, key, ...) shown[key] = text(parent, key, ...) return shown[key] end");
+    }
+
+    std::string Message() { return Eval("Scene.Running().message and Scene.Running().message:GetText()"); }
+    double MessageOpacity() { return Number("Scene.Running().message:GetOpacity()"); }
+    std::string Cursor() { return Game().GetCursor()->name; }
 };
 
 TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
@@ -94,13 +107,41 @@ TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
     EXPECT_EQ(State("NextLevel"), "workshop");
 }
 
-TEST_F(FrontEndTest, RefusesANameThatIsTaken) {
+TEST_F(FrontEndTest, PlayMakesAPlayerWhenThereIsNoneAndThenPlays) {
+    StartAtTheMenu();
+    ASSERT_EQ(Current(), "NewPlayer");
+    Tap(HGEK_ESCAPE);
+    RunUntil("MainMenu");
+
+    Click(220, 360);
+    RunUntil("NewPlayer");
+    Type("Ann\r");
+    RunUntil("PlayMode");
+    Click(420, 470);
+    RunUntil("Comics");
+    EXPECT_EQ(Eval("GM:GetCurrPlayer().name"), "Ann");
+}
+
+TEST_F(FrontEndTest, RefusesANameThatIsBlankOrTakenAndSaysWhy) {
     StartAtTheMenu();
     AddPlayer("Ann");
-    Type("Ann\r");
-    RunUntil("Notice");
-    Tap(HGEK_ENTER);
-    RunUntil("NewPlayer");
+    Lua("local notice = Dialogs.Notice "
+        "Dialogs.Notice = function(heading, text, ...) note(text) return notice(heading, text, ...) end");
+    // The field keeps what was typed, so each row types on after the last.
+    const struct {
+        std::string typed, told;
+    } kNames[] = {
+        {"", "A name cannot be left blank. Please type one."},
+        {"  ", "A name cannot be left blank. Please type one."},
+        {"Ann ", "There is a player called Ann already. Please choose another name."},
+    };
+    for (const auto& [typed, told] : kNames) {
+        Type(typed + "\r");
+        RunUntil("Notice");
+        EXPECT_THAT(TakeNotes(), ElementsAre(told)) << "'" << typed << "'";
+        Tap(HGEK_ENTER);
+        RunUntil("NewPlayer");
+    }
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
 }
 
@@ -131,10 +172,13 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Lua("Flow.LevelComplete('workshop')");
     EXPECT_EQ(State("NextLevel"), "loft");
     RunUntil("Loading");
+    KeepShownTexts();
     Lua("Flow.LevelComplete('loft')");
     EXPECT_EQ(State("NextLevel"), "-");
     RunUntil("Ending");
+    EXPECT_EQ(Number("shown.ENDING_CONTINUE:GetOpacity()"), 0) << "before a key or a click counts";
     Run(3, kStep);
+    EXPECT_EQ(Number("shown.ENDING_CONTINUE:GetOpacity()"), 1);
     Tap(kAnyKey);
     RunUntil("credits");
     Tap(HGEK_ESCAPE);
@@ -143,6 +187,87 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     Lua("Flow.Play()");
     EXPECT_EQ(State("NextLevel"), "workshop");
     EXPECT_EQ(State("workshopFound"), "false");
+}
+
+TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelKeepsItsCornice) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    // Every task's object found and the oil can in the tray: the gear is left.
+    for (const char* name : {"apple_1", "apple_2", "apple_3", "compass", "hammer", "matchbox", "mitten_1", "mitten_2",
+                             "owl", "spyglass"}) {
+        Lua(std::string("GM:GetCurrPlayer().m_gameState:AddState('loftFound', '") + name + "')");
+    }
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('loftOilCan', 'taken')");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    const std::string cornice = "Levels.Current():GetPanel():GetObject('cornice'):IsHidden()";
+
+    Run(10, kStep);
+    EXPECT_EQ(Message(), "The great gear is rusted fast. Something could loosen it.");
+    EXPECT_EQ(MessageOpacity(), 1);
+    MoveMouse(512, 524);
+    Run(0.1f, kStep);
+    EXPECT_EQ(Cursor(), "CursorActive") << "over the gear";
+    MoveMouse(700, 300);
+    Run(0.1f, kStep);
+    EXPECT_EQ(Cursor(), "CursorDefault");
+
+    // The oil can from the tray's first socket, onto the gear: the lens follows.
+    Click(41, 469);
+    Click(512, 524);
+    Run(10, kStep);
+    EXPECT_EQ(Message(), "Turn each ring until its mark points to the top");
+    EXPECT_EQ(MessageOpacity(), 1);
+    EXPECT_EQ(Eval(cornice), "true");
+    Click(90, 698);
+    Run(0.5f, kStep);
+    EXPECT_EQ(Message(), "Turn each ring until its mark points to the top") << "the skip is not ready";
+    Click(512, 140);
+    Run(0.5f, kStep);
+    EXPECT_EQ(Message(), "nil") << "once a ring has turned";
+
+    Lua("Lens.Skip()");
+    Run(2, kStep);
+    ASSERT_EQ(Eval("Lens.IsRunning()"), "false");
+    EXPECT_EQ(Eval(cornice), "false");
+}
+
+TEST_F(FrontEndTest, ALevelLeftWhileTheCursorBeckonsLeavesThePlainCursor) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    MoveMouse(512, 524);
+    Run(0.5f, kStep);
+    ASSERT_EQ(Cursor(), "CursorActive");
+
+    Tap(HGEK_ESCAPE);
+    RunUntil("IngameMenu");
+    Run(0.5f, kStep);
+    Click(512, 482);
+    RunUntil("MainMenu");
+    Run(0.5f, kStep);
+    EXPECT_EQ(Eval("Levels.Current()"), "nil");
+    EXPECT_EQ(Cursor(), "CursorDefault");
+}
+
+TEST_F(FrontEndTest, EveryLineOfTheCreditsFitsTheirArea) {
+    StartAtTheMenu();
+    Lua("local setRect = CreditsScreen.SetRect "
+        "CreditsScreen.SetRect = function(screen, x, y, width, height) "
+        "  creditsWidth = width setRect(screen, x, y, width, height) end "
+        "Credits.Show()");
+    const float width = static_cast<float>(Number("creditsWidth"));
+    const hgeFont& font = *Orvane::CResourceManager::Instance().GetFont("data/Font/default.fnt");
+
+    std::vector<std::string> lines = {std::string(kCreditsClosingLines)};
+    for (const CreditsSection& section : GetCreditsSections()) {
+        lines.push_back(Orvane::CLocalization::Instance().GetString(section.headingKey));
+        lines.insert(lines.end(), section.rows.begin(), section.rows.end());
+    }
+    for (const std::string& line : lines) {
+        EXPECT_LE(font.GetStringWidth(line, true), width) << line;
+    }
 }
 
 TEST_F(FrontEndTest, PausesALevelWhileTheWindowIsAway) {

@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr const char* kPlayer = "Wren";
+// Made at the first start and deleted again.
+constexpr const char* kFirstPlayer = "Tobin";
 
 struct Spot {
     int x = 0, y = 0;
@@ -45,13 +47,25 @@ const std::vector<Patch> kNameDialog = {{300, 440, 30, 20, {19, 43, 52}}, {560, 
 const std::vector<Patch> kModeDialog = {{300, 440, 30, 20, {19, 43, 52}}, {560, 370, 40, 20, {65, 84, 82}}};
 const std::vector<Patch> kMainMenu = {{150, 350, 140, 20, {83, 60, 43}, Patch::kAnimated},
                                       {300, 440, 30, 20, {58, 39, 24}, Patch::kAnimated}};
+const std::vector<Patch> kPlayersList = {{300, 440, 30, 20, {14, 33, 39}}, {560, 370, 40, 20, {17, 38, 44}}};
+
+// The name dialog's field, whose shade changes with each letter that it shows.
+constexpr Patch kNameField{362, 352, 300, 40, {}};
+// Longer than a frame of a loaded machine, so that a dialog that does not change in this time has finished fading in.
+constexpr auto kFieldStill = 400ms;
 
 // Where the front end's buttons are.
 constexpr Spot kNothing{1000, 20};
 constexpr Spot kDialogOk{420, 469};
 constexpr Spot kNormalMode{420, 469};
 constexpr Spot kPlay{220, 360};
+constexpr Spot kPlayers{220, 430};
 constexpr Spot kExit{220, 640};
+constexpr Spot kDeletePlayer{512, 612};
+constexpr Spot kQuestionYes{420, 469};
+constexpr Spot kPlayersOk{684, 612};
+// A question takes this long to come.
+constexpr auto kDialogComing = 700ms;
 // Goes on from the ending too, which any click ends.
 constexpr Spot kCreditsBack{512, 612};
 
@@ -131,7 +145,11 @@ protected:
         EXPECT_EQ(program->Wait(), 0) << program->Output();
     }
 
-    std::string State() const { return Read(UserFolder() / "data" / (std::string(kPlayer) + "_state.xml")); }
+    std::string StateOf(const std::string& player) const {
+        return Read(UserFolder() / "data" / (player + "_state.xml"));
+    }
+    std::string State() const { return StateOf(kPlayer); }
+    std::string Players() const { return Read(UserFolder() / "data/users.xml"); }
 
     /// The log keeps the rows of earlier runs, so a wait counts rows.
     size_t Count(const std::string& level, const std::string& text) const {
@@ -162,15 +180,65 @@ protected:
         return testing::AssertionFailure() << "the screen did not come; " << program->Output();
     }
 
-    /// Plays from the main menu to the start of the level that comes next, past the comics and the load screen.
-    testing::AssertionResult PlayFromMenu(const std::string& level) {
-        const std::string started = "Level " + level + " started";
-        const size_t before = Said(started);
-        Click(kPlay);
-        if (Repeat([&] { desktop.Xdotool({"key", "space"}); }, [&] { return Said(started) > before; })) {
+    Testing::Shade ShadeOf(const Patch& patch) const {
+        return Testing::MeanShade(desktop.FramebufferFile(), patch.x, patch.y, patch.width, patch.height);
+    }
+
+    /// The field takes one letter a frame, so a loaded machine may lose some: each letter goes once the field
+    /// shows the one before, and again if the field does not show it.
+    testing::AssertionResult TypeName(const std::string& name) {
+        const auto still = [&] {
+            const Testing::Shade now = ShadeOf(kNameField);
+            std::this_thread::sleep_for(kFieldStill);
+            return ShadeOf(kNameField).IsNear(now, 0);
+        };
+        if (!Testing::WaitUntil(still)) {
+            return testing::AssertionFailure() << "the name field did not come to rest";
+        }
+        for (const char letter : name) {
+            const Testing::Shade before = ShadeOf(kNameField);
+            const auto taken = [&] { return !ShadeOf(kNameField).IsNear(before, 0); };
+            if (!Repeat([&] { desktop.Xdotool({"type", std::string(1, letter)}); }, taken, 1500ms, 3)) {
+                return testing::AssertionFailure() << "the field did not take '" << letter << "' of " << name;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// Gives the name dialog a name, and the normal mode to the dialog that follows it. A click repeated once its
+    /// dialog has gone would land on what follows, so each waits for what its click brings about.
+    testing::AssertionResult MakePlayer(const std::string& name) {
+        if (testing::AssertionResult typed = TypeName(name); !typed) {
+            return typed;
+        }
+        const auto made = [&] { return Players().find("Name=\"" + name + "\"") != std::string::npos; };
+        if (!Repeat([&] { Click(kDialogOk); }, made, 1500ms, 3)) {
+            return testing::AssertionFailure() << name << " was not made";
+        }
+        if (!Testing::WaitUntil([&] { return Shows(kModeDialog); })) {
+            return testing::AssertionFailure() << "no mode was asked for " << name;
+        }
+        const auto chosen = [&] { return StateOf(name).find("\"Normal\"") != std::string::npos; };
+        if (!Repeat([&] { Click(kNormalMode); }, chosen, 1500ms, 3)) {
+            return testing::AssertionFailure() << "the mode was not taken";
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// Goes on from whatever screen shows, past the comics and the load screen, to the start of the level.
+    testing::AssertionResult GoOnTo(const std::string& level, size_t startsBefore) {
+        const auto started = [&] { return Said("Level " + level + " started") > startsBefore; };
+        if (Repeat([&] { desktop.Xdotool({"key", "space"}); }, started)) {
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure() << level << " did not start";
+    }
+
+    /// Plays from the main menu to the start of the level that comes next.
+    testing::AssertionResult PlayFromMenu(const std::string& level) {
+        const size_t before = Said("Level " + level + " started");
+        Click(kPlay);
+        return GoOnTo(level, before);
     }
 
     /// Clicks the objects, and again on those that a click missed, until every one has flown to the panel.
@@ -227,14 +295,25 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     const std::vector<std::string> loft = Objects("loft", {"oil_can", "gear"});
     const auto loftLayout = ReadLayout("loft");
 
-    // The first start: a new player, a normal game, the comics, and half the workshop before a quit.
+    // The first start: a player is made and deleted again. With nobody left, Play makes a new player with a normal
+    // game and goes on into it, the comics, and half the workshop before a quit.
     Start();
     ASSERT_TRUE(ClickThroughTo(kNameDialog));
-    desktop.Xdotool({"type", "--delay", "120", kPlayer});
-    ASSERT_TRUE(Repeat([&] { Click(kDialogOk); }, [&] { return Shows(kModeDialog); }, 1500ms, 3));
-    ASSERT_TRUE(Repeat([&] { Click(kNormalMode); }, [&] { return Shows(kMainMenu); }, 1500ms, 3));
-    ASSERT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"" + std::string(kPlayer) + "\""));
-    ASSERT_TRUE(PlayFromMenu("workshop"));
+    ASSERT_TRUE(MakePlayer(kFirstPlayer));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return Shows(kMainMenu); }));
+    ASSERT_TRUE(Repeat([&] { Click(kPlayers); }, [&] { return Shows(kPlayersList); }, 1500ms, 3));
+    ASSERT_TRUE(Repeat(
+        [&] {
+            Click(kDeletePlayer);
+            std::this_thread::sleep_for(kDialogComing);
+            Click(kQuestionYes);
+        },
+        [&] { return Players().find(kFirstPlayer) == std::string::npos; }, 1500ms, 3));
+    ASSERT_TRUE(Repeat([&] { Click(kPlayersOk); }, [&] { return Shows(kMainMenu); }, 1500ms, 3));
+    ASSERT_TRUE(ClickThroughTo(kNameDialog, kPlay));
+    const size_t workshopStarts = Said("Level workshop started");
+    ASSERT_TRUE(MakePlayer(kPlayer));
+    ASSERT_TRUE(GoOnTo("workshop", workshopStarts));
     ASSERT_TRUE(Find("workshop", firstHalf));
     Quit();
     for (const std::string& name : firstHalf) {
@@ -249,11 +328,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     const size_t loftStarts = Said("Level loft started");
     ASSERT_TRUE(Find("workshop", secondHalf));
     ASSERT_TRUE(Testing::WaitUntil([&] { return Said("Level workshop won") == 1; }));
-    ASSERT_TRUE(Repeat(
-        [&] {
-            desktop.Xdotool({"key", "space"});
-        },
-        [&] { return Said("Level loft started") > loftStarts; }));
+    ASSERT_TRUE(GoOnTo("loft", loftStarts));
     ASSERT_TRUE(Find("loft", {loft.begin(), loft.begin() + 2}));
     Click(loftLayout.at("oil_can"));
     ASSERT_TRUE(Testing::WaitUntil([&] { return State().find("\"taken\"") != std::string::npos; }));
@@ -285,7 +360,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartThroughQuitsAndRestartsToTheEnding) {
     Click(kExit);
 
     EXPECT_EQ(program->Wait(), 0) << program->Output();
-    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr(kPlayer));
+    EXPECT_THAT(Players(), HasSubstr(kPlayer));
     EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
     EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"), IsEmpty());
 }

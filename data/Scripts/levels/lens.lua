@@ -25,6 +25,11 @@ local kRings = {
 local lens = nil
 
 local function Turn(object, from, to)
+    local onFirstTurn = lens.onFirstTurn
+    lens.onFirstTurn = nil
+    if onFirstTurn then
+        onFirstTurn()
+    end
     local turn = CreateAnimationEffector()
     turn:AttachTo(object)
     turn:SetKey(kAngleChannel, 0, from)
@@ -32,10 +37,11 @@ local function Turn(object, from, to)
     turn:Play()
 end
 
--- Starts the puzzle. `onSet` is called once the lens is set and the player has seen it.
-function Lens.Start(onSet)
+-- Starts the puzzle. `onSet` is called once the lens is set and the player has seen it, `onFirstTurn` when a
+-- ring first turns, by a click or a skip.
+function Lens.Start(onSet, onFirstTurn)
     local layout = dofile(kFolder .. "layout.lua")
-    lens = {onSet = onSet, rings = {}, set = false}
+    lens = {onSet = onSet, onFirstTurn = onFirstTurn, rings = {}, set = false}
     lens.board = play_field:CreateObject("lens_board", CreateAnimationByTextureName(kFolder .. "background.jpg"),
                                          512, 384, kBoardZ, 0, 1, 1)
     play_field:IgnoreOnTestPoint("lens_board")

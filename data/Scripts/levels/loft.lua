@@ -53,6 +53,15 @@ function Loft:IsInScene(name)
     return name ~= "oil_can" or self:OilCan() == nil
 end
 
+function Loft:Beckons(name)
+    return name == "oil_can" or (name == "gear" and self:OilCan() ~= kOilCanUsed)
+end
+
+-- Once every task line is struck through, oiling the gear is what is left to do, and its line stays.
+function Loft:SayGearRusted()
+    self:Say("LOFT_GEAR_RUSTED", nil, not self.level:HasTaskObjects())
+end
+
 function Loft:PickUpOilCan(can)
     local picture = CreateAnimationByTextureName(self.folder .. "oil_can_icon.png")
     local icon = play_field:CreateObject("oil_can_icon", picture, can:GetX(), can:GetY(), kIconZ, 0, 1, 1)
@@ -96,7 +105,7 @@ function Loft:OnPropClicked(object)
         self:SaveValue(kOilCanKey, kOilCanTaken)
     elseif name == "gear" and self:OilCan() ~= kOilCanUsed then
         PlaySound("wrong")
-        self:Say("LOFT_GEAR_RUSTED")
+        self:SayGearRusted()
     end
 end
 
@@ -122,7 +131,7 @@ function Loft:OnTasksDone()
     elseif self:OilCan() == kOilCanUsed then
         self:StartLens()
     else
-        self:Say("LOFT_GEAR_RUSTED")
+        self:SayGearRusted()
     end
 end
 
@@ -142,10 +151,12 @@ function Loft:StartLens()
     end
     play_field:IgnoreOnTestPoint("gear")
     self.panel:SetMode(Panel.kMiniGame)
-    self:Say("LENS_GOAL", kLensGoalY)
+    self:Say("LENS_GOAL", kLensGoalY, true)
     Lens.Start(function()
         self:SaveValue(kLensKey, kLensSet)
         self:LightUp()
+    end, function()
+        self:Hush()
     end)
 end
 

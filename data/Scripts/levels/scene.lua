@@ -2,7 +2,7 @@
 -- pictures, data/Levels/<name>) and its tasks; Scene.New makes the level's script object from it.
 --
 -- A level with more to it than finding (see loft.lua) makes a class of its own over Scene and overrides
--- the "On" methods below; each does nothing unless a level says otherwise, since the program calls them all.
+-- the "On" methods below; most do nothing unless a level says otherwise, since the program calls them all.
 --
 -- What the player has found is kept in the current player's game state under the level's name followed
 -- by kFoundKey, one value a name, and saved at once, so that a quit in the middle keeps it.
@@ -29,7 +29,6 @@ local kMessageY = 40
 local kMessageLayer = 20
 local kMessageZ = 500
 local kCentred = 10
-local kOpacityChannel = 4
 
 local running = nil
 
@@ -147,11 +146,10 @@ function Scene:IsInScene(_)
     return true
 end
 
--- A short line of text, at the top of the screen unless `y` says otherwise, which fades after a while.
-function Scene:Say(key, y)
-    if self.message then
-        self.message:Destroy()
-    end
+-- A short line of text, at the top of the screen unless `y` says otherwise, which fades after a while. One
+-- that `stays` tells what to do next: it stays until the next line, or until Scene:Hush.
+function Scene:Say(key, y, stays)
+    self:Hush()
     local message = CreateTextEntity(kMessageFont, key)
     message:AttachTo(self.level)
     message:SetLayer(kMessageLayer)
@@ -159,13 +157,18 @@ function Scene:Say(key, y)
     message:SetXY(512, y or kMessageY)
     message:SetTextAlignment(kCentred)
     message:SetColor(kMessageColor)
-    local fade = CreateAnimationEffector()
-    fade:AttachTo(message)
-    fade:SetKey(kOpacityChannel, 0, 1)
-    fade:SetKey(kOpacityChannel, kMessageSeconds, 1)
-    fade:SetKey(kOpacityChannel, kMessageSeconds + kMessageFadeSeconds, 0)
-    fade:Play()
+    if not stays then
+        UI.Fade(message, 1, 0, kMessageSeconds, kMessageFadeSeconds)
+    end
     self.message = message
+end
+
+-- The line of text goes, if there is one.
+function Scene:Hush()
+    if self.message then
+        self.message:Destroy()
+        self.message = nil
+    end
 end
 
 -- A shower of stars where something went well.
@@ -203,12 +206,28 @@ function Scene:OnSkip() end
 -- A click on an object of no task.
 function Scene:OnPropClicked(_) end
 
+-- Whether a click on the named object does something, which the cursor shows. Never for a task's object,
+-- which the player must find unaided.
+function Scene:Beckons(_)
+    return false
+end
+
+-- The play field says that the mouse is on an object in every update, so the cursor changes only when
+-- what it shows does.
+function Scene:ShowBeckoning(beckons)
+    if beckons ~= self.beckoning then
+        self.beckoning = beckons
+        GetGameApp():SetCustomCursor(beckons and "CursorActive" or "CursorDefault")
+    end
+end
+
 function Scene:OnLoaded()
     running = self
     Log("Level " .. self.name .. " started")
     self.panel:SetMode(Panel.kHiddenObjects)
     self:RestoreHintTimer()
     Sounds.PlayMusic("level")
+    self.beckoning = false
     GetGameApp():SetCustomCursor("CursorDefault")
     if not self.level:HasTaskObjects() then
         self:OnTasksDone()
@@ -225,6 +244,8 @@ end
 
 function Scene:OnDestroy()
     Inventory.DropHeld()
+    -- The field says nothing of the mouse leaving as the level goes.
+    self:ShowBeckoning(false)
     if running == self then
         running = nil
     end
@@ -268,12 +289,18 @@ function Scene:OnObjectMouseUp(object)
     self.toolTakenBefore = holding
 end
 
+function Scene:OnObjectMouseEnter(object)
+    self:ShowBeckoning(self:Beckons(object:GetName()))
+end
+
+function Scene:OnObjectMouseLeave(_)
+    self:ShowBeckoning(false)
+end
+
 function Scene:OnClose() end
 function Scene:OnButtonPress(_) end
 function Scene:OnLastItemFound(_) end
 function Scene:OnMouseMove(_, _) end
-function Scene:OnObjectMouseEnter(_) end
-function Scene:OnObjectMouseLeave(_) end
 function Scene:OnUpdate(_) end
 function Scene:OnObjectFound(_) end
 function Scene:OnSetTool(_) end

@@ -32,6 +32,8 @@ UI.kLayerNotice = 3
 UI.kLayerOverLevel = 40000
 
 local kShadeSize = 8
+local kOpacityChannel = 4
+local kFadeInSeconds = 0.5
 
 local kButtonLooks = {
     large = {"ButtonLargeUp", "ButtonLargeOver", "ButtonLargeDown", "large"},
@@ -166,6 +168,22 @@ function UI.Screen(name, layer)
     screen:SetOpacity(0)
     screen:ScreenShow()
     return screen
+end
+
+-- Holds an entity's opacity at `from` for `after` seconds, then takes it to `to` over `seconds`.
+function UI.Fade(entity, from, to, after, seconds)
+    local fade = CreateAnimationEffector()
+    fade:AttachTo(entity)
+    fade:SetKey(kOpacityChannel, 0, from)
+    fade:SetKey(kOpacityChannel, after, from)
+    fade:SetKey(kOpacityChannel, after + seconds, to)
+    fade:Play()
+end
+
+-- Fades an entity in after `delay` seconds.
+function UI.FadeIn(entity, delay)
+    entity:SetOpacity(0)
+    UI.Fade(entity, 0, 1, delay, kFadeInSeconds)
 end
 
 -- A heading with the divider under it.

@@ -13,17 +13,6 @@ local kCaptions = {
 }
 local kCaptionDelay = 0.6
 
--- Fades an entity in after a delay.
-local function FadeIn(entity, delay)
-    local fade = CreateAnimationEffector()
-    fade:AttachTo(entity)
-    fade:SetKey(4, 0, 0)
-    fade:SetKey(4, delay, 0)
-    fade:SetKey(4, delay + 0.5, 1)
-    fade:Play()
-    entity:SetOpacity(0)
-end
-
 -- onDone runs when the page is turned.
 function Comics.Show(onDone)
     local screen = CreateMovieScreen("Comics")
@@ -32,10 +21,10 @@ function Comics.Show(onDone)
     for index, caption in ipairs(kCaptions) do
         local text = UI.TextBox(screen, caption.key, caption.x, caption.y, kCaptionWidth, kCaptionHeight,
             {font = "paper", color = UI.kInk, z = 2})
-        FadeIn(text, index * kCaptionDelay)
+        UI.FadeIn(text, index * kCaptionDelay)
     end
     local prompt = UI.Text(screen, "COMICS_CONTINUE", 512, 736, {font = "small", color = UI.kInk, z = 2})
-    FadeIn(prompt, (#kCaptions + 1) * kCaptionDelay)
+    UI.FadeIn(prompt, (#kCaptions + 1) * kCaptionDelay)
     Flow.OnScreenFinished("Comics", onDone)
     screen:Show()
     Flow.Show(screen)

@@ -31,9 +31,13 @@ function MainMenu.Close()
     end
 end
 
+-- Without a player, Play makes one first and then plays on.
 local function Play()
     if not PlayerName() then
-        Players.New(MainMenu.Refresh)
+        Players.New(function()
+            MainMenu.Refresh()
+            Play()
+        end)
         return
     end
     MainMenu.Close()

@@ -146,7 +146,12 @@ end
 
 function PanelOnUpdate(_) end
 
-function PanelOnModeChanged(_) end
+-- The mini-game's mode hides the cornice, and the hidden-object mode does not show it again.
+function PanelOnModeChanged(self)
+    if self:GetMode() == Panel.kHiddenObjects then
+        self:GetObject("cornice"):Show()
+    end
+end
 
 function PanelOnObjectMouseEnter(object)
     local button = buttonOfPart[object:GetName()]

@@ -58,6 +58,7 @@ function Players.New(onDone)
     local function Accept()
         local name = Trimmed(field:GetText())
         if name == "" then
+            Dialogs.Notice("NOTICE_TITLE", GetString("NOTICE_NAME_BLANK"))
             return
         end
         if not GM:AddPlayer(name) then
