@@ -34,33 +34,34 @@ TEST(EntityMemoryTest, PlacesOfEverySizeAreWholeAndApart) {
     }
 }
 
+/// Two places freed one after the other, and the place that the next entity of their size takes.
+struct Reuse {
+    void* first;
+    void* second;
+    void* again;
+};
+
+Reuse FreeTwoAndTakeOne(std::size_t size) {
+    void* first = EntityMemory::Allocate(size);
+    void* second = EntityMemory::Allocate(size);
+    EntityMemory::Free(first, size);
+    EntityMemory::Free(second, size);
+    return {first, second, EntityMemory::Allocate(size)};
+}
+
+TEST(EntityMemoryTest, ThePlaceTakenNextIsTheOneFreedLastOrUnderTheSanitizerNeither) {
+    for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
+        const Reuse reuse = FreeTwoAndTakeOne(size);
 #if defined(__SANITIZE_ADDRESS__)
-TEST(EntityMemoryTest, UnderTheSanitizerAFreedPlaceStaysPoisonedWhileOthersAreFree) {
-    for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
-        void* first = EntityMemory::Allocate(size);
-        void* second = EntityMemory::Allocate(size);
-        EntityMemory::Free(first, size);
-        EntityMemory::Free(second, size);
-        void* again = EntityMemory::Allocate(size);
-        EXPECT_NE(again, first) << size;
-        EXPECT_NE(again, second) << size;
-        EXPECT_TRUE(__asan_address_is_poisoned(first) && __asan_address_is_poisoned(second)) << size;
-        EntityMemory::Free(again, size);
-    }
-}
+        EXPECT_NE(reuse.again, reuse.first) << size;
+        EXPECT_NE(reuse.again, reuse.second) << size;
+        EXPECT_TRUE(__asan_address_is_poisoned(reuse.first) && __asan_address_is_poisoned(reuse.second)) << size;
 #else
-TEST(EntityMemoryTest, TheNextEntityTakesThePlaceFreedLast) {
-    for (const std::size_t size : {std::size_t{40}, std::size_t{300}}) {
-        void* first = EntityMemory::Allocate(size);
-        void* second = EntityMemory::Allocate(size);
-        EntityMemory::Free(first, size);
-        EntityMemory::Free(second, size);
-        void* again = EntityMemory::Allocate(size);
-        EXPECT_EQ(again, second) << size;
-        EntityMemory::Free(again, size);
+        EXPECT_EQ(reuse.again, reuse.second) << size;
+#endif
+        EntityMemory::Free(reuse.again, size);
     }
 }
-#endif
 
 TEST(EntityMemoryTest, NothingToFreeIsNothingDone) {
     EntityMemory::Free(nullptr, 40);
