@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "bench/Harness.h"
 #include "engine/core/script/LuaVM.h"
@@ -45,12 +46,13 @@ constexpr const char* kLevelScene = R"(
     end
 )";
 
-constexpr const char* kSmallScene = R"(
+/// The crowd: 10,000 values, each made by the expression `make` and moved every frame by `BenchMove`.
+std::string CrowdScene(const std::string& make) {
+    return R"(
     bench = {}
     for i = 1, 10000 do
-        local sprite = CreateSprite()
-        sprite:SetSprite('bench/small.bmp')
-        bench[i] = sprite
+        bench[i] = )" +
+           make + R"(
     end
     frame = 0
     function BenchMove()
@@ -62,6 +64,15 @@ constexpr const char* kSmallScene = R"(
         end
     end
 )";
+}
+
+const std::string kSmallScene = R"(
+    function MakeSmallSprite()
+        local sprite = CreateSprite()
+        sprite:SetSprite('bench/small.bmp')
+        return sprite
+    end
+)" + CrowdScene("MakeSmallSprite()");
 
 constexpr const char* kClearScene = R"(
     for _, sprite in ipairs(bench) do sprite:Destroy() end
@@ -108,6 +119,36 @@ void SmallSpritesEngine(benchmark::State& state) {
         engine.Frame();
     }
     ClearScene(engine);
+}
+
+/// The least that any engine scripted in Lua can do for the crowd: the same script on hand-written points, whose
+/// places are drawn as Bare draws its quads.
+void SmallSpritesLeast(benchmark::State& state) {
+    Engine& engine = Engine::Instance();
+    DefineBarePoint();
+    engine.Lua(CrowdScene("NewBarePoint()"));
+    lua_State* lua = Orvane::LuaVM::Instance().GetState();
+    std::vector<const BarePoint*> points;
+    lua_getglobal(lua, "bench");
+    for (int i = 1; i <= kSmallSprites; ++i) {
+        lua_rawgeti(lua, -1, i);
+        points.push_back(static_cast<const BarePoint*>(lua_touserdata(lua, -1)));
+        lua_pop(lua, 1);
+    }
+    lua_pop(lua, 1);
+
+    BareQuads bare;
+    std::vector<hgeVertex> sprites(4 * kSmallSprites);
+    const GLuint texture = bare.Texture(12, 12, 0xFF806040);
+    for (auto _ : state) {
+        Orvane::LuaVM::Instance().CallFunction("BenchMove");
+        for (size_t i = 0; i < points.size(); ++i) {
+            PlaceQuad(&sprites[4 * i], static_cast<float>(points[i]->x), static_cast<float>(points[i]->y),
+                      kSmallSpriteSide, kSmallSpriteSide, 0);
+        }
+        bare.Frame({{texture, &sprites}});
+    }
+    engine.Lua("bench = nil collectgarbage()");
 }
 
 void SmallSpritesBare(benchmark::State& state) {
@@ -182,6 +223,7 @@ void SmallSpritesCpuBare(benchmark::State& state) {
 BENCHMARK(LevelFrameEngine)->Name("LevelFrame/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LevelFrameBare)->Name("LevelFrame/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesEngine)->Name("SmallSprites/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SmallSpritesLeast)->Name("SmallSprites/Least")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesBare)->Name("SmallSprites/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesCpuEngine)->Name("SmallSpritesCpu/Engine")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SmallSpritesCpuBare)->Name("SmallSpritesCpu/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();

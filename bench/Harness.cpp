@@ -86,6 +86,22 @@ uniform sampler2D picture;
 void main() { colour = texture(picture, texel) * tint; }
 )";
 
+constexpr const char* kBarePoint = "BarePoint";
+
+int SetBarePoint(lua_State* lua) {
+    auto* point = static_cast<BarePoint*>(luaL_checkudata(lua, 1, kBarePoint));
+    point->x = luaL_checknumber(lua, 2);
+    point->y = luaL_checknumber(lua, 3);
+    return 0;
+}
+
+int NewBarePoint(lua_State* lua) {
+    new (lua_newuserdata(lua, sizeof(BarePoint))) BarePoint;
+    luaL_getmetatable(lua, kBarePoint);
+    lua_setmetatable(lua, -2);
+    return 1;
+}
+
 void DescribeAttribute(GLuint attribute, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(attribute);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
@@ -155,6 +171,20 @@ void Engine::Frame() {
 
 void Engine::Lua(const std::string& code) {
     Orvane::LuaVM::Instance().RunString(code);
+}
+
+void DefineBarePoint() {
+    lua_State* lua = Orvane::LuaVM::Instance().GetState();
+    if (!luaL_newmetatable(lua, kBarePoint)) {
+        lua_pop(lua, 1);
+        return;
+    }
+    lua_newtable(lua);
+    lua_pushcfunction(lua, &SetBarePoint);
+    lua_setfield(lua, -2, "SetXY");
+    lua_setfield(lua, -2, "__index");
+    lua_pop(lua, 1);
+    lua_register(lua, "NewBarePoint", &NewBarePoint);
 }
 
 BareQuads::BareQuads() {

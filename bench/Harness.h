@@ -59,6 +59,13 @@ private:
     GLint m_savedProgram = 0, m_savedArray = 0, m_savedBuffer = 0, m_savedTexture = 0;
 };
 
+/// The least that a bound method can be: a hand-written C function on a plain userdata. Scripts make one with
+/// `NewBarePoint()` and move it with `point:SetXY(x, y)`.
+struct BarePoint {
+    double x = 0, y = 0;
+};
+void DefineBarePoint();
+
 /// The four corners of a quad of that size about (x, y), turned clockwise by `angle`.
 void PlaceQuad(hgeVertex* corners, float x, float y, float width, float height, float angle);
 

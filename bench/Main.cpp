@@ -37,6 +37,13 @@ const std::vector<Bench::Ratio> kRatios = {
      "SmallSprites/Engine/real_time",
      {"SmallSprites/Bare/real_time"},
      1.3},
+    {"the least that any engine scripted in Lua can do for that frame: the same script on hand-written points, drawn "
+     "as "
+     "Bare draws",
+     "SmallSprites/Least/real_time",
+     {"SmallSprites/Bare/real_time"},
+     0},
+    {"what this engine adds to that least", "SmallSprites/Engine/real_time", {"SmallSprites/Least/real_time"}, 0},
     {"the processor's side of that frame: the script calls, the update and the queueing",
      "SmallSpritesCpu/Engine/real_time",
      {"SmallSpritesCpu/Bare/real_time"},
