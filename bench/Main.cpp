@@ -37,9 +37,7 @@ const std::vector<Bench::Ratio> kRatios = {
      "SmallSprites/Engine/real_time",
      {"SmallSprites/Bare/real_time"},
      1.3},
-    {"the least that any engine scripted in Lua can do for that frame: the same script on hand-written points, drawn "
-     "as "
-     "Bare draws",
+    {"the least that an engine scripted in Lua can do for it: the same script on hand-written points, drawn as Bare",
      "SmallSprites/Least/real_time",
      {"SmallSprites/Bare/real_time"},
      0},
