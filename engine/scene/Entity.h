@@ -159,8 +159,9 @@ private:
     void Unlink();
     void UpdateRenderState(bool underHidden);
 
-    float m_x = 0, m_y = 0, m_z = 0;
-    float m_layer = 0;
+    // What every frame reads of a plain sprite comes first, so that with the table pointers it fills the entity's
+    // first cache line: the update, the move from a script and the drawing each wait on one line.
+    float m_x = 0, m_y = 0;
     float m_angle = 0;
     float m_opacity = 1;
     float m_scaleX = 1, m_scaleY = 1;
@@ -169,9 +170,12 @@ private:
     bool m_paused = false;
     bool m_visible = true;
     bool m_active = true;
-    bool m_abandoned = false;
     CEntity* m_parent = nullptr;
     std::list<CEntity*> m_children;
+
+    float m_z = 0;
+    float m_layer = 0;
+    bool m_abandoned = false;
     std::list<CEntity*>::iterator m_placeInParent;
     std::string m_name;
     EntityManager& m_manager;

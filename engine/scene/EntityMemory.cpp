@@ -10,13 +10,18 @@
 namespace QuorFramework {
 namespace {
 
-constexpr std::size_t kGrain = alignof(std::max_align_t);
+/// A cache line: an entity starts on one, so that its first line holds what every frame reads.
+constexpr std::size_t kGrain = 64;
 /// Larger entities are rare, and go to the general heap.
 constexpr std::size_t kLargestPooled = 2048;
 constexpr std::size_t kPlacesPerBlock = 64;
 
 struct FreePlace {
     FreePlace* next;
+};
+
+struct alignas(kGrain) Grain {
+    std::byte bytes[kGrain];
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -53,10 +58,10 @@ public:
 
 private:
     void Grow(std::size_t placeSize) {
-        auto& block = m_blocks.emplace_back(new std::byte[placeSize * kPlacesPerBlock]);
+        auto& block = m_blocks.emplace_back(new Grain[placeSize / kGrain * kPlacesPerBlock]);
         // From the end, so that the block is handed out from its start.
         for (std::size_t i = kPlacesPerBlock; i-- > 0;) {
-            Prepend(&block[i * placeSize], placeSize);
+            Prepend(&block[i * placeSize / kGrain], placeSize);
         }
     }
 
@@ -78,7 +83,7 @@ private:
 
     FreePlace* m_free = nullptr;
     FreePlace* m_last = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    std::vector<std::unique_ptr<Grain[]>> m_blocks;
 };
 
 constexpr std::size_t PlaceSize(std::size_t size) {
@@ -95,7 +100,8 @@ SizeClass& ClassOf(std::size_t placeSize) {
 
 void* EntityMemory::Allocate(std::size_t size) {
     const std::size_t placeSize = PlaceSize(size);
-    return placeSize <= kLargestPooled ? ClassOf(placeSize).Take(placeSize) : ::operator new(size);
+    return placeSize <= kLargestPooled ? ClassOf(placeSize).Take(placeSize)
+                                       : ::operator new (size, std::align_val_t{kGrain});
 }
 
 void EntityMemory::Free(void* place, std::size_t size) noexcept {
@@ -106,7 +112,7 @@ void EntityMemory::Free(void* place, std::size_t size) noexcept {
     if (placeSize <= kLargestPooled) {
         ClassOf(placeSize).Give(place, placeSize);
     } else {
-        ::operator delete(place);
+        ::operator delete (place, std::align_val_t{kGrain});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,12 +13,14 @@ namespace {
 // Sizes on both sides of the rounding and of the largest pooled size.
 constexpr std::size_t kSizes[] = {1, 16, 17, 200, 2047, 2048, 2049, 5000};
 constexpr int kPlaces = 150;  // More than one block of each size.
+constexpr std::uintptr_t kCacheLine = 64;
 
-TEST(EntityMemoryTest, PlacesOfEverySizeAreWholeAndApart) {
+TEST(EntityMemoryTest, PlacesOfEverySizeAreWholeApartAndStartACacheLine) {
     std::vector<std::pair<void*, std::size_t>> places;
     for (int round = 0; round < kPlaces; ++round) {
         for (const std::size_t size : kSizes) {
             void* place = EntityMemory::Allocate(size);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(place) % kCacheLine, 0U) << size << " bytes";
             std::memset(place, static_cast<int>(places.size() % 251), size);
             places.emplace_back(place, size);
         }
