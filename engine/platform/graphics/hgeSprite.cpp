@@ -54,7 +54,7 @@ hgeRect hgeSprite::GetBoundingBoxEx(float x, float y, float rotation, float scal
 }
 
 void hgeSprite::SetTexture(HTEXTURE texture) {
-    m_quad.tex = texture;
+    m_texture = texture;
     m_textureSize = SizeOf(texture);
     MapTexture();
 }
@@ -65,32 +65,24 @@ void hgeSprite::SetTextureRect(float x, float y, float width, float height) {
 }
 
 void hgeSprite::SetTexture2(HTEXTURE mask, float x, float y, float width, float height) {
-    m_quad.tex2 = mask;
+    m_mask = mask;
     m_maskSize = SizeOf(mask);
     m_maskPosition = {};
-    const Corners texels = CornersOf(x, y, x + width, y + height);
-    for (size_t i = 0; i < texels.size(); ++i) {
-        m_quad.v[i].tx2 = texels[i].x / m_maskSize.x;
-        m_quad.v[i].ty2 = texels[i].y / m_maskSize.y;
-    }
+    m_maskTexels = {x / m_maskSize.x, y / m_maskSize.y, (x + width) / m_maskSize.x, (y + height) / m_maskSize.y};
 }
 
 void hgeSprite::SetColor(Platform::Color color) {
-    for (hgeVertex& vertex : m_quad.v) {
-        vertex.col = color;
-    }
+    m_colors.fill(color);
 }
 
 void hgeSprite::SetColor(Platform::Color color, int corner) {
     if (IsCorner(corner)) {
-        m_quad.v[corner].col = color;
+        m_colors[corner] = color;
     }
 }
 
 void hgeSprite::SetZ(float z) {
-    for (hgeVertex& vertex : m_quad.v) {
-        vertex.z = z;
-    }
+    m_z = z;
 }
 
 void hgeSprite::SetFlip(bool flipX, bool flipY, bool flipHotSpot) {
@@ -104,7 +96,7 @@ void hgeSprite::SetFlip(bool flipX, bool flipY, bool flipHotSpot) {
 }
 
 Platform::Color hgeSprite::GetColor(int corner) const {
-    return IsCorner(corner) ? m_quad.v[corner].col : 0;
+    return IsCorner(corner) ? m_colors[corner] : 0;
 }
 
 void hgeSprite::MapTexture() {
@@ -116,11 +108,8 @@ void hgeSprite::MapTexture() {
     if (m_flipY) {
         std::swap(shown.y1, shown.y2);
     }
-    const Corners texels = CornersOf(shown.x1, shown.y1, shown.x2, shown.y2);
-    for (size_t i = 0; i < texels.size(); ++i) {
-        m_quad.v[i].tx = texels[i].x / m_textureSize.x;
-        m_quad.v[i].ty = texels[i].y / m_textureSize.y;
-    }
+    m_texels = {shown.x1 / m_textureSize.x, shown.y1 / m_textureSize.y, shown.x2 / m_textureSize.x,
+                shown.y2 / m_textureSize.y};
 }
 
 hgeVector hgeSprite::SizeOf(HTEXTURE texture) const {
@@ -152,7 +141,7 @@ hgeSprite::Corners hgeSprite::Place(float x, float y, float rotation, float scal
 }
 
 hgeVector hgeSprite::MaskOffset(hgeVector texelsPerPixel) const {
-    if (!m_quad.tex2) {
+    if (!m_mask) {
         return {};
     }
     return {texelsPerPixel.x * m_maskPosition.x / m_maskSize.x, texelsPerPixel.y * m_maskPosition.y / m_maskSize.y};
@@ -161,7 +150,7 @@ hgeVector hgeSprite::MaskOffset(hgeVector texelsPerPixel) const {
 void hgeSprite::DrawTurned(float x, float y, float rotation, float scaleX, float scaleY,
                            std::optional<Platform::Color> color) const {
     hgeVector maskOffset;
-    if (m_quad.tex2) {
+    if (m_mask) {
         maskOffset = MaskOffset();
         maskOffset.Rotate(rotation);
     }
@@ -171,21 +160,29 @@ void hgeSprite::DrawTurned(float x, float y, float rotation, float scaleX, float
 void hgeSprite::Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color) const {
     const auto place = [&](hgeVertex* vertices) {
         for (size_t i = 0; i < corners.size(); ++i) {
-            vertices[i] = m_quad.v[i];
-            vertices[i].x = corners[i].x;
-            vertices[i].y = corners[i].y;
-            vertices[i].col = color.value_or(m_quad.v[i].col);
+            hgeVertex& vertex = vertices[i];
+            vertex.x = corners[i].x;
+            vertex.y = corners[i].y;
+            vertex.z = m_z;
+            vertex.col = color.value_or(m_colors[i]);
+            vertex.tx = m_texels.U(i);
+            vertex.ty = m_texels.V(i);
+            vertex.tx2 = m_mask ? m_maskTexels.U(i) : 0;
+            vertex.ty2 = m_mask ? m_maskTexels.V(i) : 0;
         }
     };
     // A quad without a mask has nothing for the batch to work out, so it goes straight in.
-    if (!m_quad.tex2) {
-        if (hgeVertex* room = m_hge->Gfx_QueueQuad(m_quad.tex, m_quad.blend)) {
+    if (!m_mask) {
+        if (hgeVertex* room = m_hge->Gfx_QueueQuad(m_texture, m_blend)) {
             place(room);
         }
         return;
     }
-    hgeQuad quad = m_quad;
+    hgeQuad quad;
     place(quad.v.data());
+    quad.tex = m_texture;
+    quad.blend = m_blend;
+    quad.tex2 = m_mask;
     quad.maskOffsetX = maskOffset.x;
     quad.maskOffsetY = maskOffset.y;
     m_hge->Gfx_RenderQuad(quad);

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <optional>
-
 #include <array>
+#include <cstddef>
+#include <optional>
 
 #include "engine/platform/HGE.h"
 #include "engine/platform/graphics/hgeRect.h"
 #include "engine/platform/graphics/hgeVector.h"
 
 /// A rectangle of a texture, drawn about a hot spot and optionally through a mask. It owns neither texture.
-class hgeSprite {
+///
+/// Scenes draw thousands a frame, each from memory that the frame before has long left, so what a drawing reads
+/// comes first, and a sprite starts on a cache line of its own: a plain one is drawn from its first two.
+class alignas(64) hgeSprite {
 public:
     /// In texels.
     struct TextureRect {
@@ -45,11 +48,11 @@ public:
     /// Corners are numbered 0 to 3, clockwise from the top left; any other number changes nothing.
     void SetColor(Platform::Color color, int corner);
     void SetZ(float z);
-    void SetBlendMode(int blend) { m_quad.blend = blend; }
+    void SetBlendMode(int blend) { m_blend = blend; }
     void SetHotSpot(float x, float y) { m_hotSpot = {x, y}; }
     void SetFlip(bool flipX, bool flipY, bool flipHotSpot = false);
 
-    HTEXTURE GetTexture() const { return m_quad.tex; }
+    HTEXTURE GetTexture() const { return m_texture; }
     /// For an animation, the first frame's.
     const TextureRect& GetTextureRect() const { return m_rect; }
     /// The top left of the texels on show, whatever the flips. For an animation, the current frame's.
@@ -57,7 +60,7 @@ public:
     hgeVector GetMaskPosition() const { return m_maskPosition; }
     /// 0 for a corner that does not exist.
     Platform::Color GetColor(int corner = 0) const;
-    int GetBlendMode() const { return m_quad.blend; }
+    int GetBlendMode() const { return m_blend; }
     hgeVector GetHotSpot() const { return m_hotSpot; }
     bool IsFlippedX() const { return m_flipX; }
     bool IsFlippedY() const { return m_flipY; }
@@ -81,12 +84,27 @@ private:
     /// Without a colour, each corner keeps its own.
     void Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color = {}) const;
 
+    /// Texture coordinates of the left, top, right and bottom edges; corner i takes its own two of them.
+    struct Edges {
+        float left = 0, top = 0, right = 0, bottom = 0;
+
+        float U(size_t corner) const { return corner == 0 || corner == 3 ? left : right; }
+        float V(size_t corner) const { return corner < 2 ? top : bottom; }
+    };
+
     hgeRef m_hge;
-    hgeQuad m_quad;  ///< All but the positions and the mask offset, which each drawing supplies.
+    HTEXTURE m_texture = 0;
+    HTEXTURE m_mask = 0;
+    int m_blend = BLEND_DEFAULT;
+    float m_z = 0;
+    std::array<Platform::Color, 4> m_colors{};  ///< Clockwise from the top left.
+    Edges m_texels;
     TextureRect m_rect;
-    hgeVector m_textureSize;
     hgeVector m_hotSpot;
-    bool m_flipX = false, m_flipY = false, m_flipHotSpot = false;
+
+    Edges m_maskTexels;
+    hgeVector m_textureSize;
     hgeVector m_maskSize{1, 1};
     hgeVector m_maskPosition;
+    bool m_flipX = false, m_flipY = false, m_flipHotSpot = false;
 };
