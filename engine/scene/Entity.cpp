@@ -59,6 +59,11 @@ float CEntity::GetScale() const {
     return std::max(m_scaleX, m_scaleY);
 }
 
+void CEntity::SetActive(bool active) {
+    m_active = active;
+    m_manager.OnActiveChanged(*this);
+}
+
 void CEntity::SetXY(float x, float y) {
     m_x = x;
     m_y = y;

@@ -109,7 +109,7 @@ public:
 
     /// Hidden and paused are inherited by descendants; visible and active are not.
     void SetVisible(bool visible);
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active);
     bool IsVisible() const { return m_visible && !m_destroyed && !IsHidden(); }
     bool IsHidden() const { return m_hidden || (m_parent && m_parent->IsHidden()); }
     bool IsPaused() const { return m_paused || (m_parent && m_parent->IsPaused()); }

@@ -27,15 +27,23 @@ void ForEach(const std::vector<CEntity*>& slots, Visit visit) {
     }
 }
 
-/// Removes the empty slots, and tells each entity where it now stands.
+/// Removes the empty slots, and tells each entity that moves where it now stands; `moved(from, to)` hears of each.
+template <class SlotOf, class Moved>
+void CloseUp(std::vector<CEntity*>& slots, SlotOf slotOf, Moved moved) {
+    size_t kept = std::find(slots.begin(), slots.end(), nullptr) - slots.begin();
+    for (size_t i = kept; i < slots.size(); ++i) {
+        if (CEntity* entity = slots[i]) {
+            slotOf(entity) = kept;
+            moved(i, kept);
+            slots[kept++] = entity;
+        }
+    }
+    slots.resize(kept);
+}
+
 template <class SlotOf>
 void CloseUp(std::vector<CEntity*>& slots, SlotOf slotOf) {
-    if (std::erase(slots, nullptr) == 0) {
-        return;
-    }
-    for (size_t i = 0; i < slots.size(); ++i) {
-        slotOf(slots[i]) = i;
-    }
+    CloseUp(slots, slotOf, [](size_t /*from*/, size_t /*to*/) {});
 }
 
 }  // namespace
@@ -83,11 +91,13 @@ void EntityManager::SweepDestroyed() {
 }
 
 void EntityManager::UpdateLiving(float dt) {
-    ForEach(m_entities, [dt](CEntity* entity) {
-        if (entity->IsUpdatable()) {
+    // As ForEach; the flags pass over a crowd of inactive sprites without reaching into each.
+    for (size_t i = 0, count = m_entities.size(); i < count; ++i) {
+        CEntity* entity = m_entities[i];
+        if (m_activeSlots[i] && entity && entity->IsUpdatable()) {
             entity->Update(dt);
         }
-    });
+    }
 }
 
 void EntityManager::AdmitPending() {
@@ -139,8 +149,11 @@ void EntityManager::DeleteAll() {
 }
 
 void EntityManager::CloseUpOwned() {
-    for (Slots* slots : {&m_entities, &m_pending, &m_discarded}) {
-        CloseUp(*slots, [](CEntity* entity) -> size_t& { return entity->m_places.slot; });
+    const auto slotOf = [](CEntity* entity) -> size_t& { return entity->m_places.slot; };
+    CloseUp(m_entities, slotOf, [this](size_t from, size_t to) { m_activeSlots[to] = m_activeSlots[from]; });
+    m_activeSlots.resize(m_entities.size());
+    for (Slots* slots : {&m_pending, &m_discarded}) {
+        CloseUp(*slots, slotOf);
     }
 }
 
@@ -169,7 +182,16 @@ void EntityManager::SetOwner(CEntity* entity, Owner owner) {
         places.slot = slots->size();
         slots->push_back(entity);
     }
+    if (owner == Owner::ManagerAdmitted) {
+        m_activeSlots.push_back(entity->m_active);
+    }
     entity->ReviewHold();
+}
+
+void EntityManager::OnActiveChanged(const CEntity& entity) {
+    if (entity.m_places.owner == Owner::ManagerAdmitted) {
+        m_activeSlots[entity.m_places.slot] = entity.m_active;
+    }
 }
 
 void EntityManager::Discard(CEntity* entity) {

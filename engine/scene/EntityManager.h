@@ -71,6 +71,7 @@ private:
 
     Slots* SlotsOf(Owner owner);
     void SetOwner(CEntity* entity, Owner owner);
+    void OnActiveChanged(const CEntity& entity);
     void Discard(CEntity* entity);
     void Forget(CEntity* entity);
 
@@ -84,6 +85,7 @@ private:
     void NotifyFocused();
 
     Slots m_entities;
+    std::vector<bool> m_activeSlots;  ///< By slot of m_entities: whether its entity is active.
     Slots m_pending;
     Slots m_discarded;  ///< Those that a script owned and has let go.
     Slots m_renderList;

@@ -129,6 +129,26 @@ TEST_F(EntityTest, ANewEntityIsDrawnAtOnceAndADestroyedOneNoMore) {
     EXPECT_THAT(Take(), ElementsAre("d deleting"));
 }
 
+TEST_F(EntityTest, OnlyActiveEntitiesAreUpdatedHoweverTheirPlacesMove) {
+    Probe* early = Make("a");
+    early->SetActive(false);
+    Probe* first = Make("b");
+    Probe* second = Make("c");
+    Probe* third = Make("d");
+    Entities().Update(0);
+    second->SetActive(false);
+    first->Destroy();
+    Entities().Update(0);
+    EXPECT_THAT(Take(), ElementsAre("b deleting", "d update"));
+
+    // The sweep has moved c and d up into b's place.
+    second->SetActive(true);
+    third->SetActive(false);
+    early->SetActive(true);
+    Entities().Update(0);
+    EXPECT_THAT(Take(), ElementsAre("a update", "c update"));
+}
+
 TEST_F(EntityTest, DrawingGoesByLayerThenDepthAndHeedsHiding) {
     Probe* a = Make("a");
     Probe* b = Make("b", a);
