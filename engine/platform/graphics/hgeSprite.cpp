@@ -158,28 +158,22 @@ void hgeSprite::DrawTurned(float x, float y, float rotation, float scaleX, float
 }
 
 void hgeSprite::Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color) const {
-    const auto place = [&](hgeVertex* vertices) {
+    const Corners texels = CornersOf(m_texels.left, m_texels.top, m_texels.right, m_texels.bottom);
+    const auto place = [&](hgeVertex* vertices, const Corners& maskTexels) {
         for (size_t i = 0; i < corners.size(); ++i) {
-            hgeVertex& vertex = vertices[i];
-            vertex.x = corners[i].x;
-            vertex.y = corners[i].y;
-            vertex.z = m_z;
-            vertex.col = color.value_or(m_colors[i]);
-            vertex.tx = m_texels.U(i);
-            vertex.ty = m_texels.V(i);
-            vertex.tx2 = m_mask ? m_maskTexels.U(i) : 0;
-            vertex.ty2 = m_mask ? m_maskTexels.V(i) : 0;
+            vertices[i] = {corners[i].x,    corners[i].y,   m_z, color.value_or(m_colors[i]), texels[i].x, texels[i].y,
+                           maskTexels[i].x, maskTexels[i].y};
         }
     };
     // A quad without a mask has nothing for the batch to work out, so it goes straight in.
     if (!m_mask) {
         if (hgeVertex* room = m_hge->Gfx_QueueQuad(m_texture, m_blend)) {
-            place(room);
+            place(room, {});
         }
         return;
     }
     hgeQuad quad;
-    place(quad.v.data());
+    place(quad.v.data(), CornersOf(m_maskTexels.left, m_maskTexels.top, m_maskTexels.right, m_maskTexels.bottom));
     quad.tex = m_texture;
     quad.blend = m_blend;
     quad.tex2 = m_mask;

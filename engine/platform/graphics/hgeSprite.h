@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 
 #include "engine/platform/HGE.h"
@@ -11,8 +10,8 @@
 /// A rectangle of a texture, drawn about a hot spot and optionally through a mask. It owns neither texture.
 ///
 /// Scenes draw thousands a frame, each from memory that the frame before has long left, so what a drawing reads
-/// comes first, and a sprite starts on a cache line of its own: a plain one is drawn from its first two.
-class alignas(64) hgeSprite {
+/// comes first and fits in two cache lines.
+class hgeSprite {
 public:
     /// In texels.
     struct TextureRect {
@@ -84,12 +83,9 @@ private:
     /// Without a colour, each corner keeps its own.
     void Draw(const Corners& corners, hgeVector maskOffset, std::optional<Platform::Color> color = {}) const;
 
-    /// Texture coordinates of the left, top, right and bottom edges; corner i takes its own two of them.
+    /// Texture coordinates of the four edges.
     struct Edges {
         float left = 0, top = 0, right = 0, bottom = 0;
-
-        float U(size_t corner) const { return corner == 0 || corner == 3 ? left : right; }
-        float V(size_t corner) const { return corner < 2 ? top : bottom; }
     };
 
     hgeRef m_hge;
