@@ -38,6 +38,8 @@ public:
 
     virtual void Update(float /*dt*/) {}
     virtual void Render() {}
+    /// Asks for the memory beyond the entity that Render will read, soon to be drawn.
+    virtual void PrefetchParts() const {}
     /// False only once the entity is marked destroyed: the manager looks for the dead only after a mark.
     virtual bool IsAlive() const { return !m_destroyed; }
     virtual void Hide();

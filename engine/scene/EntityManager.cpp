@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/base/Handle.h"
+#include "engine/core/base/Memory.h"
 
 namespace QuorFramework {
 namespace {
@@ -45,6 +46,9 @@ template <class SlotOf>
 void CloseUp(std::vector<CEntity*>& slots, SlotOf slotOf) {
     CloseUp(slots, slotOf, [](size_t /*from*/, size_t /*to*/) {});
 }
+
+/// How many places ahead of the drawing the render list's walk asks for an entity; its parts are asked for halfway.
+constexpr size_t kAskAhead = 8;
 
 }  // namespace
 
@@ -229,11 +233,19 @@ void EntityManager::Render() {
         SortRenderList();
     }
     CloseUpRenderList();
-    ForEach(m_renderList, [](CEntity* entity) {
-        if (entity->IsAlive()) {
+    // An entity and its picture lie apart, and a frame reaches every one: asking for those a few places ahead lets
+    // their memory arrive while this one is drawn. By index, as ForEach.
+    for (size_t i = 0, count = m_renderList.size(); i < count; ++i) {
+        if (const CEntity* ahead = i + kAskAhead < count ? m_renderList[i + kAskAhead] : nullptr) {
+            Orvane::Prefetch(ahead, sizeof(CEntity));
+        }
+        if (const CEntity* soon = i + kAskAhead / 2 < count ? m_renderList[i + kAskAhead / 2] : nullptr) {
+            soon->PrefetchParts();
+        }
+        if (CEntity* entity = m_renderList[i]; entity && entity->IsAlive()) {
             entity->Render();
         }
-    });
+    }
 }
 
 void EntityManager::CloseUpRenderList() {

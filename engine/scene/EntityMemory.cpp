@@ -7,11 +7,13 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/base/Memory.h"
+
 namespace QuorFramework {
 namespace {
 
-/// A cache line: an entity starts on one, so that its first line holds what every frame reads.
-constexpr std::size_t kGrain = 64;
+/// An entity starts on a cache line, so that its first line holds what every frame reads.
+constexpr std::size_t kGrain = Orvane::kCacheLine;
 /// Larger entities are rare, and go to the general heap.
 constexpr std::size_t kLargestPooled = 2048;
 constexpr std::size_t kPlacesPerBlock = 64;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/base/Memory.h"
 #include "engine/scene/sprites/Pictures.h"
 
 namespace QuorFramework {
@@ -15,6 +16,12 @@ public:
         if (m_picture) {
             RenderFaded(*m_picture, m_color, *this);
             m_picture->SetColor(m_savedColor);
+        }
+    }
+
+    void PrefetchParts() const override {
+        if (m_picture) {
+            Orvane::Prefetch(m_picture.get(), kDrawnBytes);
         }
     }
 
@@ -31,6 +38,9 @@ protected:
     }
 
 private:
+    /// What a drawing reads of a picture.
+    static constexpr size_t kDrawnBytes = 2 * Orvane::kCacheLine;
+
     std::shared_ptr<Picture> m_picture;
     Platform::Color m_color = Platform::kWhite;
     Platform::Color m_savedColor = Platform::kWhite;  ///< What the picture is left with after each drawing.
