@@ -130,10 +130,16 @@ hgeSprite::Corners hgeSprite::Place(float x, float y, float rotation, float scal
     if (scaleY == 0) {
         scaleY = scaleX;
     }
-    const float cosine = rotation == 0 ? 1 : std::cos(rotation);
-    const float sine = rotation == 0 ? 0 : std::sin(rotation);
-    Corners corners = CornersOf(-m_hotSpot.x * scaleX, -m_hotSpot.y * scaleY, (m_rect.width - m_hotSpot.x) * scaleX,
-                                (m_rect.height - m_hotSpot.y) * scaleY);
+    const float left = -m_hotSpot.x * scaleX;
+    const float top = -m_hotSpot.y * scaleY;
+    const float right = (m_rect.width - m_hotSpot.x) * scaleX;
+    const float bottom = (m_rect.height - m_hotSpot.y) * scaleY;
+    if (rotation == 0) {
+        return CornersOf(x + left, y + top, x + right, y + bottom);
+    }
+    const float cosine = std::cos(rotation);
+    const float sine = std::sin(rotation);
+    Corners corners = CornersOf(left, top, right, bottom);
     for (hgeVector& corner : corners) {
         corner = {x + corner.x * cosine - corner.y * sine, y + corner.x * sine + corner.y * cosine};
     }
