@@ -172,12 +172,12 @@ private:
     bool m_paused = false;
     bool m_visible = true;
     bool m_active = true;
+    bool m_abandoned = false;
     CEntity* m_parent = nullptr;
     std::list<CEntity*> m_children;
 
     float m_z = 0;
     float m_layer = 0;
-    bool m_abandoned = false;
     std::list<CEntity*>::iterator m_placeInParent;
     std::string m_name;
     EntityManager& m_manager;
