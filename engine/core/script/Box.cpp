@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/base/Memory.h"
 #include "engine/core/script/Function.h"
 #include "engine/core/script/State.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr char kUserdataTag = 0;
 constexpr int kWorkingSlots = 4;
+/// Lua's header of a value, and the tag, before a box.
+constexpr std::ptrdiff_t kValueHeader = 48;
 
 void* Upcast(const ClassInfo& info, void* object, const std::type_info& type) {
     if (info.type == &type) {
@@ -105,6 +108,9 @@ Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
 }
 
 Box::~Box() {
+    if (m_state.GetBoxes().lastCalled == this) {
+        m_state.GetBoxes().lastCalled = nullptr;
+    }
     if (m_tracked) {
         m_tracked->SetPeer(nullptr);
     }
@@ -198,6 +204,20 @@ void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
 
 void* Box::As(const std::type_info& type) const {
     return m_object ? Upcast(*m_info, m_object, type) : nullptr;
+}
+
+void Box::OnCalled() {
+    Box*& last = m_state.GetBoxes().lastCalled;
+    if (last && last != this) {
+        last->m_nextBox = this;
+        last->m_nextObject = m_object;
+    }
+    last = this;
+    if (m_nextBox) {
+        // Lua keeps a value's header just before its memory, and looks there first.
+        Orvane::Prefetch(static_cast<const char*>(m_nextBox) - kValueHeader, kValueHeader + sizeof(Box));
+        Orvane::Prefetch(m_nextObject, Orvane::kCacheLine);
+    }
 }
 
 std::string Box::Describe() const {

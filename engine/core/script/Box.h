@@ -44,6 +44,9 @@ public:
 
     /// The object as one of its bound classes; null if it is not of that class, or is gone.
     void* As(const std::type_info& type) const;
+    /// For the object that a call is on. A script that moves many objects a frame calls them in the same order each
+    /// time, so each call asks for the memory of the object called after it the time before, to arrive meanwhile.
+    void OnCalled();
     std::string Describe() const;
     bool IsShared() const { return m_share != nullptr; }
     /// For a further owner.
@@ -81,6 +84,10 @@ private:
     std::shared_ptr<void> m_share;
     int m_pin = LUA_NOREF;
     bool m_hasFields = false;
+    /// Where the box and the object called after this one last time were. Only asked for, never followed, so an
+    /// address gone stale costs nothing.
+    const void* m_nextBox = nullptr;
+    const void* m_nextObject = nullptr;
 };
 
 /// What the boxes of one state share.
@@ -89,6 +96,7 @@ struct Boxes {
     /// Nothing tells when the program lets go of a shared object, so these are looked over as the list grows.
     std::vector<Box*> pinnedShared;
     size_t reviewAt = 0;
+    Box* lastCalled = nullptr;  ///< Null once that box has ended.
 };
 
 }  // namespace Script

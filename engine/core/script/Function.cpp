@@ -25,8 +25,11 @@ bool Fits(lua_State* lua, int index, const Parameter& parameter, void*& object) 
         case Kind::SharedObject:
             break;
     }
-    const Box* box = Box::At(lua, index);
+    Box* box = Box::At(lua, index);
     object = box ? box->As(*parameter.type) : nullptr;
+    if (object && index == 1) {
+        box->OnCalled();
+    }
     if (!object) {
         return parameter.kind == Kind::ObjectOrNil && lua_isnoneornil(lua, index);
     }

@@ -164,4 +164,16 @@ TEST_F(BridgeTest, AValueCollectedBehindItsPinLeavesNoDanglingRecord) {
     EXPECT_THAT(ErrorOf("AsLit():IsLit()"), HasSubstr("nil"));
 }
 
+TEST_F(BridgeTest, ACallAfterTheLastCalledValueWasCollectedTouchesNothingOfIt) {
+    Lua(R"(
+        local first = Size(1)
+        assert(first.width == 1)
+        first = nil
+        collectgarbage()
+        collectgarbage()
+        assert(Size(2).width == 2)
+    )");
+    EXPECT_EQ(Eval("Size(3).width"), "3");
+}
+
 }  // namespace
