@@ -208,7 +208,11 @@ void* Box::As(const std::type_info& type) const {
 
 void Box::OnCalled() {
     Box*& last = m_state.GetBoxes().lastCalled;
-    if (last && last != this) {
+    // Calls on one object in a row have nothing to learn, and nothing to ask for.
+    if (last == this) {
+        return;
+    }
+    if (last) {
         last->m_nextBox = this;
         last->m_nextObject = m_object;
     }
