@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kUserdataTag = 0;
 constexpr int kWorkingSlots = 4;
-/// Lua's header of a value, and the tag, before a box.
-constexpr std::ptrdiff_t kValueHeader = 48;
+/// Lua's header of a value, before its memory.
+constexpr std::ptrdiff_t kValueHeader = 40;
 
 void* Upcast(const ClassInfo& info, void* object, const std::type_info& type) {
     if (info.type == &type) {
@@ -53,17 +53,47 @@ void* KeyOf(const Instance& instance) {
     return instance.tracked ? instance.tracked : instance.whole.object;
 }
 
-/// Pushes nil if there is none.
-void PushValueOfKey(lua_State* lua, const Boxes& boxes, void* key) {
+/// False, with nothing pushed, where a script has put something else in the table's place in the registry.
+bool PushValuesByKey(lua_State* lua, const Boxes& boxes) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
+    if (lua_istable(lua, -1)) {
+        return true;
+    }
+    lua_pop(lua, 1);
+    return false;
+}
+
+/// Puts a new table in the place of whatever a script put there. This allocates, so it may run a finaliser.
+void RenewValuesByKey(lua_State* lua, const Boxes& boxes) {
+    if (PushValuesByKey(lua, boxes)) {
+        return lua_pop(lua, 1);
+    }
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    lua_rawseti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
+}
+
+/// Pushes nil if there is none. Allocates nothing.
+void PushValueOfKey(lua_State* lua, const Boxes& boxes, void* key) {
+    if (!PushValuesByKey(lua, boxes)) {
+        return lua_pushnil(lua);
+    }
     lua_pushlightuserdata(lua, key);
     lua_rawget(lua, -2);
     lua_remove(lua, -2);
 }
 
+/// A metatable that a script replaced in the registry by anything but a table is not set.
 void SetMetatable(lua_State* lua, int index, int metatable) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
-    lua_setmetatable(lua, index);
+    if (lua_istable(lua, -1)) {
+        lua_setmetatable(lua, index);
+    } else {
+        lua_pop(lua, 1);
+    }
 }
 
 void SetFunction(lua_State* lua, const char* name, lua_CFunction function) {
@@ -84,10 +114,22 @@ const ClassInfo::Property* FindProperty(lua_State* lua, const ClassInfo& info) {
 /// The memory of an object's script value.
 struct Box::Userdata {
     const void* tag = nullptr;  ///< Points to kUserdataTag while the box exists.
-    alignas(Box) std::byte storage[sizeof(Box)];
-
-    Box& GetBox() { return *std::launder(reinterpret_cast<Box*>(storage)); }
+    std::list<Box>::iterator box;
 };
+
+void Boxes::Release(std::shared_ptr<void> share) {
+    if (calls > 0) {
+        released.push_back(std::move(share));
+    }
+    // Otherwise it goes here.
+}
+
+CallScope::~CallScope() {
+    if (--m_boxes.calls == 0 && !m_boxes.released.empty()) {
+        // The destructors that this runs may call in again.
+        const auto released = std::exchange(m_boxes.released, {});
+    }
+}
 
 Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
     : m_state(state),
@@ -108,8 +150,12 @@ Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
 }
 
 Box::~Box() {
-    if (m_state.GetBoxes().lastCalled == this) {
-        m_state.GetBoxes().lastCalled = nullptr;
+    Boxes& boxes = m_state.GetBoxes();
+    if (boxes.lastCalled == this) {
+        boxes.lastCalled = nullptr;
+    }
+    if (m_share && m_pin != LUA_NOREF && !m_state.IsExpired()) {
+        std::erase(boxes.pinnedShared, this);
     }
     if (m_tracked) {
         m_tracked->SetPeer(nullptr);
@@ -117,6 +163,7 @@ Box::~Box() {
     if (m_adoptable) {
         m_adoptable->Abandon();
     }
+    boxes.Release(std::move(m_share));
 }
 
 void Box::Push(lua_State* lua, Instance instance) {
@@ -133,7 +180,8 @@ void Box::Push(lua_State* lua, Instance instance) {
         }
         PushValueOfKey(lua, boxes, key);
         Box* known = At(lua, -1);
-        if (known && known->m_object && (known->m_tracked || known->m_info == &info)) {
+        // The table is in the registry, where a script may have put any value under any key.
+        if (known && known->m_key == key && known->m_object && (known->m_tracked || known->m_info == &info)) {
             known->Refine(lua, info, identity.second);
             return true;
         }
@@ -142,6 +190,7 @@ void Box::Push(lua_State* lua, Instance instance) {
     };
 
     luaL_checkstack(lua, kWorkingSlots, "too many values");
+    RenewValuesByKey(lua, boxes);
     if (pushKnown()) {
         return;
     }
@@ -152,15 +201,18 @@ void Box::Push(lua_State* lua, Instance instance) {
         return lua_replace(lua, value);
     }
 
-    Box* box = new (userdata->storage) Box(state, info, identity.second, std::move(instance));
+    // From here on nothing allocates in the state, so no script runs until the box is complete.
+    Box& box = *(userdata->box = boxes.all.emplace(boxes.all.end(), state, info, identity.second, std::move(instance)));
     userdata->tag = &kUserdataTag;
+    box.m_value = userdata;
     SetMetatable(lua, value, info.properties.empty() ? info.quickMetatable : info.fullMetatable);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
-    lua_pushlightuserdata(lua, key);
-    lua_pushvalue(lua, value);
-    lua_rawset(lua, -3);
-    lua_pop(lua, 1);
-    box->OnHoldChanged();
+    if (PushValuesByKey(lua, boxes)) {
+        lua_pushlightuserdata(lua, key);
+        lua_pushvalue(lua, value);
+        lua_rawset(lua, -3);
+        lua_pop(lua, 1);
+    }
+    box.OnHoldChanged();
 }
 
 void Box::Refine(lua_State* lua, const ClassInfo& info, void* object) {
@@ -181,7 +233,7 @@ Box::Userdata* Box::UserdataAt(lua_State* lua, int index) {
 
 Box* Box::At(lua_State* lua, int index) {
     Userdata* userdata = UserdataAt(lua, index);
-    return userdata ? &userdata->GetBox() : nullptr;
+    return userdata ? &*userdata->box : nullptr;
 }
 
 void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
@@ -213,13 +265,15 @@ void Box::OnCalled() {
         return;
     }
     if (last) {
+        last->m_nextValue = m_value;
         last->m_nextBox = this;
         last->m_nextObject = m_object;
     }
     last = this;
     if (m_nextBox) {
         // Lua keeps a value's header just before its memory, and looks there first.
-        Orvane::Prefetch(static_cast<const char*>(m_nextBox) - kValueHeader, kValueHeader + sizeof(Box));
+        Orvane::Prefetch(static_cast<const char*>(m_nextValue) - kValueHeader, kValueHeader + sizeof(Userdata));
+        Orvane::Prefetch(m_nextBox, sizeof(Box));
         Orvane::Prefetch(m_nextObject, Orvane::kCacheLine);
     }
 }
@@ -256,6 +310,9 @@ int Box::Index(lua_State* lua) {
         }
     }
     lua_rawgeti(lua, LUA_REGISTRYINDEX, box.m_info->methods);
+    if (!lua_istable(lua, -1)) {
+        return luaL_error(lua, "the methods of %s are gone", box.m_info->name.c_str());
+    }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, -2);
     return 1;
@@ -295,15 +352,15 @@ int Box::Collect(lua_State* lua) {
     Userdata* userdata = UserdataAt(lua, 1);
     // A script may call the finaliser itself, or take the pin out of the registry: only a value that its pin still
     // holds is certain to outlive this call, and the closing of the state ends them all.
-    if (userdata && (State::Of(lua).IsExpired() || !userdata->GetBox().IsHeldByPin(lua, 1))) {
-        Finish(*userdata);
+    if (userdata && (State::Of(lua).IsExpired() || !userdata->box->IsHeldByPin(lua, 1))) {
+        Finish(lua, *userdata);
     }
     return 0;
 }
 
-void Box::Finish(Userdata& userdata) {
+void Box::Finish(lua_State* lua, Userdata& userdata) {
     userdata.tag = nullptr;
-    userdata.GetBox().~Box();
+    State::Of(lua).GetBoxes().all.erase(userdata.box);
 }
 
 void Box::OnExpired() {

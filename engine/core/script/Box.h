@@ -1,8 +1,10 @@
 #pragma once
 
+#include <list>
 #include <lua.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/base/Adoptable.h"
 #include "engine/core/script/ClassInfo.h"
@@ -24,10 +26,10 @@ struct Instance {
     std::shared_ptr<void> share;  ///< Empty unless the script is to keep the object alive.
 };
 
-/// What stands behind the one script value of a native object, kept inside that value so that a call finds it in one
-/// step. The value is pinned against the garbage collector while the program holds the object, so that it keeps its
-/// identity and its fields. Lua frees the value's memory only after its finaliser, which ends the box, so no script may
-/// change the metatable of an object.
+/// What stands behind the one script value of a native object. The value is pinned against the garbage collector
+/// while the program holds the object, so that it keeps its identity and its fields. Boxes live outside the script's
+/// memory and the value only names its box: the debug library reaches every metatable, so a script can take the
+/// finaliser away and have Lua free the value without it, and can call the finaliser by hand on a value it still has.
 class Box final : public Orvane::Trackable::Peer {
 public:
     Box(State& state, const ClassInfo& info, void* object, Instance instance);
@@ -56,7 +58,7 @@ private:
     struct Userdata;
 
     static Userdata* UserdataAt(lua_State* lua, int index);
-    static void Finish(Userdata& userdata);
+    static void Finish(lua_State* lua, Userdata& userdata);
     static Box& Self(lua_State* lua);
     static int Index(lua_State* lua);
     static int NewIndex(lua_State* lua);
@@ -84,19 +86,41 @@ private:
     std::shared_ptr<void> m_share;
     int m_pin = LUA_NOREF;
     bool m_hasFields = false;
-    /// Where the box and the object called after this one last time were. Only asked for, never followed, so an
-    /// address gone stale costs nothing.
+    /// Where this value is, and where the value, box and object called after this one last time were. Only asked
+    /// for, never followed, so an address gone stale costs nothing.
+    const void* m_value = nullptr;
+    const void* m_nextValue = nullptr;
     const void* m_nextBox = nullptr;
     const void* m_nextObject = nullptr;
 };
 
 /// What the boxes of one state share.
 struct Boxes {
+    std::list<Box> all;
     int valueByKey = LUA_NOREF;  ///< A weak table in the registry.
     /// Nothing tells when the program lets go of a shared object, so these are looked over as the list grows.
     std::vector<Box*> pinnedShared;
     size_t reviewAt = 0;
     Box* lastCalled = nullptr;  ///< Null once that box has ended.
+
+    /// Bound calls under way. A script can end a box by calling its finaliser while a call on its object runs, so
+    /// what the box owned is let go only once no call is left.
+    int calls = 0;
+    std::vector<std::shared_ptr<void>> released;
+
+    void Release(std::shared_ptr<void> share);
+};
+
+/// Counts a bound call for as long as it runs.
+class CallScope {
+public:
+    explicit CallScope(Boxes& boxes) : m_boxes(boxes) { ++m_boxes.calls; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    ~CallScope();
+
+private:
+    Boxes& m_boxes;
 };
 
 }  // namespace Script

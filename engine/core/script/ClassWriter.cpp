@@ -8,7 +8,11 @@ namespace {
 constexpr std::array kMetamethods{"__add", "__sub", "__mul", "__div", "__unm", "__eq"};
 
 int CallFunction(lua_State* lua) {
-    return static_cast<const Function*>(lua_touserdata(lua, lua_upvalueindex(1)))->Call(lua);
+    const Function* function = State::Of(lua).FindFunction(lua_tonumber(lua, lua_upvalueindex(1)));
+    if (!function) {
+        return luaL_error(lua, "a bound function has lost its upvalue");
+    }
+    return function->Call(lua);
 }
 
 /// The first argument of a call through a table is that table.
@@ -25,22 +29,37 @@ int CallUnary(lua_State* lua) {
 }
 
 void PushEntry(lua_State* lua, const Function& function, lua_CFunction entry) {
-    lua_pushlightuserdata(lua, const_cast<Function*>(&function));
+    lua_pushnumber(lua, static_cast<lua_Number>(function.GetNumber()));
     lua_pushcclosure(lua, entry, 1);
+}
+
+/// Bindings may come after scripts have run, and a script may have replaced a table of a class in the registry.
+bool PushTable(lua_State* lua, int reference) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+    if (lua_istable(lua, -1)) {
+        return true;
+    }
+    lua_pop(lua, 1);
+    return false;
 }
 
 /// Stores the value on top of the stack, and leaves it there.
 void StoreIn(lua_State* lua, int tableReference, const char* key) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, tableReference);
-    lua_pushvalue(lua, -2);
-    lua_setfield(lua, -2, key);
-    lua_pop(lua, 1);
+    if (PushTable(lua, tableReference)) {
+        lua_pushvalue(lua, -2);
+        lua_setfield(lua, -2, key);
+        lua_pop(lua, 1);
+    }
 }
 
 void CopyMissingEntries(lua_State* lua, int fromReference, int toReference) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, toReference);
+    if (!PushTable(lua, toReference)) {
+        return;
+    }
     const int to = lua_gettop(lua);
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, fromReference);
+    if (!PushTable(lua, fromReference)) {
+        return lua_pop(lua, 1);
+    }
     const int from = lua_gettop(lua);
     const int key = from + 1;
     const int value = from + 2;
@@ -102,7 +121,9 @@ void ClassWriter::AddBase(const std::type_info& type, ClassInfo::Cast up, ClassI
 
 void ClassWriter::AddConstructor(std::unique_ptr<Overload> overload) {
     if (AddForm(m_info.name, std::move(overload), &CallConstructor)) {
-        lua_rawgeti(m_lua, LUA_REGISTRYINDEX, m_info.methods);
+        if (!PushTable(m_lua, m_info.methods)) {
+            return lua_pop(m_lua, 1);
+        }
         lua_newtable(m_lua);
         lua_pushvalue(m_lua, -3);
         lua_setfield(m_lua, -2, "__call");

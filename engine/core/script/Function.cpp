@@ -80,9 +80,11 @@ void AppendListed(std::string& list, const std::string& item, const char* separa
 }  // namespace
 
 int Function::Call(lua_State* lua) const {
+    State& state = State::Of(lua);
+    const CallScope scope(state.GetBoxes());
     std::string problem;
     try {
-        if (State::Of(lua).IsExpired()) {
+        if (state.IsExpired()) {
             return luaL_error(lua, "%s: the program is ending", m_name.c_str());
         }
         Overload::Objects objects;

@@ -4,27 +4,10 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace Script {
 namespace {
-
-struct ProtectedBody {
-    void (*call)(lua_State*, void*);
-    void* body;
-};
-
-int RunBody(lua_State* lua) {
-    // A debug hook could catch this function and call it again, but could not make the light userdata.
-    luaL_checktype(lua, 1, LUA_TLIGHTUSERDATA);
-    const auto* body = static_cast<const ProtectedBody*>(lua_touserdata(lua, 1));
-    lua_settop(lua, 0);
-    try {
-        body->call(lua, body->body);
-    } catch (const std::exception& exception) {
-        return luaL_error(lua, "%s", exception.what());
-    }
-    return 0;
-}
 
 /// Allocates nothing in the state, as it runs unprotected.
 std::string ErrorText(lua_State* lua) {
@@ -68,19 +51,6 @@ int Unpack(lua_State* lua) {
     return static_cast<int>(count);
 }
 
-/// Lua's own `debug.setmetatable`, but for the program's objects: a box lives inside its object's value until the
-/// value's finaliser ends it, so that finaliser must stay.
-int SetMetatable(lua_State* lua) {
-    const int kind = lua_type(lua, 2);
-    luaL_argcheck(lua, kind == LUA_TNIL || kind == LUA_TTABLE, 2, "nil or table expected");
-    if (const Box* box = Box::At(lua, 1)) {
-        return luaL_error(lua, "cannot change the metatable of %s", box->Describe().c_str());
-    }
-    lua_settop(lua, 2);
-    lua_pushboolean(lua, lua_setmetatable(lua, 1));
-    return 1;
-}
-
 }  // namespace
 
 State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
@@ -91,10 +61,6 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
     lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
     luaL_openlibs(m_lua);
     lua_register(m_lua, "unpack", &Unpack);
-    lua_getglobal(m_lua, "debug");
-    lua_pushcfunction(m_lua, &SetMetatable);
-    lua_setfield(m_lua, -2, "setmetatable");
-    lua_pop(m_lua, 1);
 
     lua_newtable(m_lua);
     lua_newtable(m_lua);
@@ -105,9 +71,10 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
 }
 
 State::~State() {
-    // Closing finishes every box, pinned or not.
+    // Closing finishes every box, pinned or not, but for those whose values a script freed without their finaliser.
     Expire();
     lua_close(m_lua);
+    m_boxes.all.clear();
 }
 
 State& State::Of(lua_State* lua) {
@@ -116,9 +83,28 @@ State& State::Of(lua_State* lua) {
     return *static_cast<State*>(state);
 }
 
+int State::RunBody(lua_State* lua) {
+    // A debug hook can catch this function and call it again, with any light userdata that a script has found.
+    const void* body = lua_touserdata(lua, 1);
+    if (!body || body != std::exchange(Of(lua).m_startingBody, nullptr)) {
+        return luaL_error(lua, "no protected call is starting");
+    }
+    lua_settop(lua, 0);
+    try {
+        const auto* start = static_cast<const ProtectedBody*>(body);
+        start->call(lua, start->body);
+    } catch (const std::exception& exception) {
+        return luaL_error(lua, "%s", exception.what());
+    }
+    return 0;
+}
+
 void State::Protect(void (*call)(lua_State*, void*), void* body) {
     ProtectedBody protectedBody{call, body};
-    if (lua_cpcall(m_lua, &RunBody, &protectedBody) != 0) {
+    m_startingBody = &protectedBody;
+    const int status = lua_cpcall(m_lua, &RunBody, &protectedBody);
+    m_startingBody = nullptr;
+    if (status != 0) {
         ReportError();
     }
 }
@@ -133,6 +119,19 @@ void State::Unref(int reference) {
     if (lua_checkstack(m_lua, 1)) {
         luaL_unref(m_lua, LUA_REGISTRYINDEX, reference);
     }
+}
+
+Function& State::AddFunction(std::string name) {
+    return m_functions.emplace_back(std::move(name), m_functions.size());
+}
+
+const Function* State::FindFunction(lua_Number number) const {
+    // A fraction names none, nor does a number out of range.
+    if (!(number >= 0 && number < static_cast<lua_Number>(m_functions.size()))) {
+        return nullptr;
+    }
+    const Function& function = m_functions[static_cast<size_t>(number)];
+    return function.GetNumber() == number ? &function : nullptr;
 }
 
 ClassInfo* State::FindClass(const std::type_info& type) {

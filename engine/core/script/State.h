@@ -41,17 +41,26 @@ public:
 
     ClassInfo& AddClass(const std::type_info& type) { return m_classes[&type]; }
     ClassInfo* FindClass(const std::type_info& type);
-    Function& AddFunction(std::string name) { return m_functions.emplace_back(std::move(name)); }
+    Function& AddFunction(std::string name);
+    /// Null unless the number is that of a function, whatever number a script gives.
+    const Function* FindFunction(lua_Number number) const;
     Boxes& GetBoxes() { return m_boxes; }
 
 private:
+    struct ProtectedBody {
+        void (*call)(lua_State*, void*);
+        void* body;
+    };
+
     void Protect(void (*call)(lua_State*, void*), void* body);
+    static int RunBody(lua_State* lua);
 
     lua_State* m_lua;
     ErrorCallback m_onError;
     std::unordered_map<const std::type_info*, ClassInfo> m_classes;
     std::deque<Function> m_functions;
     Boxes m_boxes;
+    const ProtectedBody* m_startingBody = nullptr;
 };
 
 }  // namespace Script

@@ -32,6 +32,15 @@ struct Size {
     float width;
 };
 
+/// Calls back into scripts while it reads itself.
+struct Wick {
+    int Light(const std::string& action) const {
+        Script::Object::CallGlobal(Orvane::LuaVM::Instance().GetBridge(), action);
+        return length;
+    }
+    int length = 3;
+};
+
 std::unique_ptr<Lamp> g_lamp;
 std::shared_ptr<Size> g_size;
 
@@ -50,6 +59,7 @@ void BindLamp(Script::Module& module) {
         .ReadOnlyProperty("double", [](const Size& size) { return size.width * 2; })
         .Operator(Script::Operation::Negate, [](const Size& size) { return Size(-size.width); })
         .Operator(Script::Operation::Equal, [](const Size& a, const Size& b) { return a.width == b.width; });
+    module.Class<Wick>("Wick").Constructor<>().Method("Light", &Wick::Light);
     module.Function("AsNamed", []() -> Named* { return g_lamp.get(); })
         .Function("AsLit", []() -> Lit* { return g_lamp.get(); })
         .Function("Lamp", [] { return "the global"; })
@@ -135,15 +145,22 @@ TEST_F(BridgeTest, TheDebugLibraryCannotForgeOrFreeAnObject) {
         assert(lamp:GetName() == "lamp")
         debug.getmetatable(size).__gc(size)
         assert(not pcall(function() return size.width end))
-        for _, object in ipairs({CreateAutoRegisterEntity(), CreateSprite(), Size(2)}) do
-            local refused, message = pcall(debug.setmetatable, object, nil)
-            assert(not refused and message:find("cannot change the metatable of"), message)
-        end
-        assert(debug.setmetatable(newproxy(), {}))
+
+        local sprite, other = CreateSprite(), Size(2)
+        debug.setmetatable(sprite, debug.getmetatable(other))
+        assert(sprite.width == nil)
+        debug.setmetatable(other, nil)
+        debug.setmetatable(AsLit(), nil)
+        sprite, other = nil, nil
+        collectgarbage()
+        collectgarbage()
+        assert(not pcall(function() return AsNamed():GetName() end))
 
         kept = newproxy(true)
         getmetatable(kept).__gc = function() CreateAutoRegisterEntity() end
     )");
+    g_lamp.reset();
+    EXPECT_EQ(Eval("AsNamed()"), "nil");
 }
 
 // Taking the pin out of the registry lets the value be collected while the program still has the object, which must
@@ -177,3 +194,120 @@ TEST_F(BridgeTest, ACallAfterTheLastCalledValueWasCollectedTouchesNothingOfIt) {
 }
 
 }  // namespace
+
+// What a hostile script can do with the debug library: each case ends in a touch of freed memory unless the bridge
+// keeps what a record's life depends on out of the script's reach, or checks it where it reads it.
+TEST_F(BridgeTest, ASharedValueCollectedBehindItsPinLeavesNoRecordToReview) {
+    Lua(R"(
+        local function Unpin(value)
+            local registry = debug.getregistry()
+            for key, entry in pairs(registry) do
+                if entry == value then registry[key] = nil end
+            end
+        end
+        local root, child = XMLElement("root"), XMLElement("child")
+        root:AddElement(child)
+        child.mark = 1
+        Unpin(child)
+        child = nil
+        collectgarbage()
+        collectgarbage()
+        for i = 1, 20 do
+            local more = XMLElement("more")
+            root:AddElement(more)
+            more.mark = i
+        end
+        assert(root:GetElements():size() == 21)
+    )");
+}
+
+TEST_F(BridgeTest, AClassThatLostItsFinaliserLeavesNoRecordBehind) {
+    Lua(R"(
+        rawset(debug.getmetatable(Vector(1, 2)), "__gc", nil)
+        local v = Vector(3, 4)
+        assert(v:Length() == 5)
+        v = nil
+        collectgarbage()
+        collectgarbage()
+        assert(Vector(5, 12):Length() == 13)
+
+        parent = CreateSprite()
+        local text = CTextEntity("")
+        text:AttachTo(parent)
+        rawset(debug.getmetatable(text), "__gc", nil)
+        local registry = debug.getregistry()
+        for key, entry in pairs(registry) do
+            if entry == text then registry[key] = nil end
+        end
+        text = nil
+        collectgarbage()
+        collectgarbage()
+        parent:Destroy()
+    )");
+    Step();
+    Step();
+}
+
+TEST_F(BridgeTest, AReplacedTableOfTheBridgeIsAScriptErrorAtMost) {
+    Lua(R"(
+        local registry = debug.getregistry()
+        for key, entry in pairs(registry) do
+            if type(entry) == "table" and getmetatable(entry) and getmetatable(entry).__mode == "v" then
+                registry[key] = 7
+            end
+        end
+    )");
+    ErrorOf("local v = Vector(1, 2); return v:Length()");
+    ErrorOf("return CreateSprite()");
+    TakeScriptErrors();
+}
+
+TEST_F(BridgeTest, AnObjectWhoseFinaliserAScriptCallsDuringACallOnItLastsTheCall) {
+    Lua(R"(
+        local wick = Wick()
+        function Burn()
+            debug.getmetatable(wick).__gc(wick)
+            wick = nil
+            collectgarbage()
+        end
+        assert(wick:Light("Burn") == 3)
+    )");
+}
+
+TEST_F(BridgeTest, NoForgedUpvalueOrLightUserdataReachesNativeCode) {
+    Lua(R"(
+        local light
+        for _, entry in pairs(debug.getregistry()) do
+            if type(entry) == "table" and getmetatable(entry) and getmetatable(entry).__mode == "v" then
+                light = next(entry)
+            end
+        end
+        assert(type(light) == "userdata")
+
+        local _, getName = debug.getupvalue(Named.GetName, 1)
+        for _, forged in ipairs({light, 1e9, -1, 0.5, 0 / 0, "1", {}, getName}) do
+            debug.setupvalue(Lit.IsLit, 1, forged)
+            pcall(Lit.IsLit, AsLit())
+        end
+
+        local known = {}
+        for _, library in pairs(_G) do
+            if type(library) == "table" then
+                for _, value in pairs(library) do known[value] = true end
+            end
+            known[library] = true
+        end
+        local caught = {}
+        debug.sethook(function()
+            local called = debug.getinfo(2, "f").func
+            if not known[called] then caught[called] = true end
+        end, "c")
+        function Flicker() end
+        Wick():Light("Flicker")
+        debug.sethook()
+        for called in pairs(caught) do
+            pcall(called, light)
+            pcall(called, nil)
+        end
+    )");
+}
