@@ -1,5 +1,6 @@
 -- Calls every bound function and method at random, with right and wrong arguments. A script error is an answer;
--- only a crash, a hang or a sanitizer report is a fault. FuzzStart(seed) picks the calls, FuzzCalls(n) makes them.
+-- only a crash, a hang or a sanitizer report is a fault. FuzzStart(seed, hostile) picks the calls, FuzzCalls(n) makes
+-- them; a hostile run also reaches behind the bindings with the debug library, between the calls.
 
 -- Those that end the program, block it or reach the desktop.
 local kLeftOut = {
@@ -90,8 +91,11 @@ local kEdgeNumbers = {0 / 0, math.huge, -math.huge, 1e308, -1e308, 2 ^ 31, -2 ^ 
 local kTexts = {"", "x", "KEY", "COIN", "key", "hammer", "chest", "Ann", "0xFF102030", "data/Levels/part.png",
                 "data/Levels/object.png", "data/Levels/attic.lua", kLongText}
 
+-- A hostile run may have given the value any __tostring.
 local function ClassOf(value)
-    return type(value) == "userdata" and string.match(tostring(value), "^([%w_]+):") or nil
+    if type(value) ~= "userdata" then return nil end
+    local named, text = pcall(tostring, value)
+    return named and type(text) == "string" and string.match(text, "^([%w_]+):") or nil
 end
 
 local function ObjectOf(className)
@@ -155,6 +159,7 @@ end
 
 local functions = {}
 local methods = {}
+local scriptFunctions = {}
 
 local function Collect()
     for _, name in ipairs(SortedKeys(_G)) do
@@ -163,6 +168,8 @@ local function Collect()
             -- neither a binding nor to be called
         elseif IsNative(value) then
             functions[#functions + 1] = {name = name, call = value}
+        elseif type(value) == "function" and not string.match(name, "^Fuzz") then
+            scriptFunctions[#scriptFunctions + 1] = value
         elseif type(value) == "table" then
             local class = {}
             for _, method in ipairs(SortedKeys(value)) do
@@ -209,14 +216,83 @@ local function CallOne()
     end
 end
 
-function FuzzStart(seed)
+-- What a hostile script does to the bridge's own values: its registry entries, the metatables of its objects, the
+-- upvalues of its functions, the finalisers, and the collector at any moment.
+local kMetaFields = {"__gc", "__index", "__newindex", "__metatable", "__tostring", "__eq"}
+local registry = debug.getregistry()
+
+local function AnyObject()
+    return objects[Random(#objects + 1)]
+end
+
+local function AnyMetatable()
+    local object = AnyObject()
+    return object ~= nil and debug.getmetatable(object) or nil
+end
+
+local kHostileMoves = {
+    function() collectgarbage() end,
+    function() collectgarbage("step") end,
+    function()
+        local object = AnyObject()
+        for key, entry in pairs(registry) do
+            if entry == object then registry[key] = nil end
+        end
+    end,
+    function()
+        local keys = {}
+        for key in pairs(registry) do
+            if type(key) == "number" then keys[#keys + 1] = key end
+        end
+        table.sort(keys)
+        if #keys > 0 then registry[Pick(keys)] = Argument() end
+    end,
+    function()
+        local metatable, other = AnyMetatable(), AnyMetatable()
+        if not metatable then return end
+        local field = Pick(kMetaFields)
+        rawset(metatable, field, Random(3) == 1 and other and rawget(other, field) or Argument())
+    end,
+    function()
+        local object = AnyObject()
+        local metatable = object ~= nil and debug.getmetatable(object)
+        local finaliser = metatable and rawget(metatable, "__gc")
+        if finaliser then pcall(finaliser, object) end
+    end,
+    function()
+        local object = AnyObject()
+        if object ~= nil then pcall(debug.setmetatable, object, Random(2) == 1 and AnyMetatable() or nil) end
+    end,
+    function()
+        local object = AnyObject()
+        if object ~= nil then pcall(debug.setfenv, object, {}) end
+    end,
+    -- Lua's debug library leaves native functions' upvalues alone, so these are the game's own scripts'.
+    function()
+        local chosen = Pick(scriptFunctions)
+        local _, borrowed = debug.getupvalue(Pick(scriptFunctions), 1)
+        debug.setupvalue(chosen, Random(3), Random(2) == 1 and borrowed or Argument())
+    end,
+}
+
+local hostile = false
+local kCallsPerHostileMove = 20
+
+function FuzzStart(seed, isHostile)
     seedState = seed % 2147483646 + 1
+    hostile = isHostile or false
     Collect()
     local count = #functions
     for _, class in pairs(methods) do count = count + #class end
     return count
 end
 
+-- A finaliser that a hostile run replaced by a number is an error wherever the collector runs.
 function FuzzCalls(count)
-    for _ = 1, count do CallOne() end
+    for _ = 1, count do
+        if hostile and Random(kCallsPerHostileMove) == 1 then
+            pcall(Pick(kHostileMoves))
+        end
+        if hostile then pcall(CallOne) else CallOne() end
+    end
 end

@@ -12,6 +12,7 @@ constexpr int kFrames = 150;
 constexpr int kCallsPerFrame = 40;
 constexpr int kFramesPerLevel = 50;
 constexpr unsigned kUsualSeeds = 8;
+constexpr unsigned kUsualHostileSeeds = 4;
 /// Fewer would mean that the fuzzer lost sight of the bindings.
 constexpr double kLeastCallables = 500;
 
@@ -22,27 +23,41 @@ std::string FuzzerScript() {
     return text.str();
 }
 
-class ScriptFuzz : public TestLevel, public testing::WithParamInterface<unsigned> {};
+class ScriptFuzz : public TestLevel {
+protected:
+    void Play(unsigned seed, bool hostile) {
+        Lua("GM:AddPlayer('Ann') GM:SetCurrPlayer('Ann', true)");
+        LoadLevel();
+        Lua(FuzzerScript());
+        const std::string start = "FuzzStart(" + std::to_string(seed) + (hostile ? ", true)" : ")");
+        ASSERT_GT(Number(start), kLeastCallables);
 
-TEST_P(ScriptFuzz, NoCallCrashesTheGame) {
-    Lua("GM:AddPlayer('Ann') GM:SetCurrPlayer('Ann', true)");
-    LoadLevel();
-    Lua(FuzzerScript());
-    ASSERT_GT(Number("FuzzStart(" + std::to_string(GetParam()) + ")"), kLeastCallables);
-
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        Lua("FuzzCalls(" + std::to_string(kCallsPerFrame) + ")");
-        Step();
-        if (frame % kFramesPerLevel == 0) {
-            ErrorOf(kLoadTestLevel);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            Lua("FuzzCalls(" + std::to_string(kCallsPerFrame) + ")");
+            Step();
+            if (frame % kFramesPerLevel == 0) {
+                ErrorOf(kLoadTestLevel);
+            }
         }
+        // Script errors are answers; the shutdown that follows may raise more.
+        Quit();
+        TakeScriptErrors();
     }
-    // Script errors are answers; the shutdown that follows may raise more.
-    Quit();
-    TakeScriptErrors();
+};
+
+class OrdinaryFuzz : public ScriptFuzz, public testing::WithParamInterface<unsigned> {};
+class HostileFuzz : public ScriptFuzz, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(OrdinaryFuzz, NoCallCrashesTheGame) {
+    Play(GetParam(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ScriptFuzz, testing::ValuesIn(FuzzSeeds(kUsualSeeds)));
+TEST_P(HostileFuzz, NoCallOrDebugLibraryMoveCrashesTheGame) {
+    Play(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OrdinaryFuzz, testing::ValuesIn(FuzzSeeds(kUsualSeeds)));
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileFuzz, testing::ValuesIn(FuzzSeeds(kUsualHostileSeeds)));
 
 }  // namespace
 }  // namespace Testing

@@ -7,12 +7,9 @@ namespace {
 
 constexpr std::array kMetamethods{"__add", "__sub", "__mul", "__div", "__unm", "__eq"};
 
+/// Lua's debug library does not reach the upvalues of native functions.
 int CallFunction(lua_State* lua) {
-    const Function* function = State::Of(lua).FindFunction(lua_tonumber(lua, lua_upvalueindex(1)));
-    if (!function) {
-        return luaL_error(lua, "a bound function has lost its upvalue");
-    }
-    return function->Call(lua);
+    return static_cast<const Function*>(lua_touserdata(lua, lua_upvalueindex(1)))->Call(lua);
 }
 
 /// The first argument of a call through a table is that table.
@@ -29,7 +26,7 @@ int CallUnary(lua_State* lua) {
 }
 
 void PushEntry(lua_State* lua, const Function& function, lua_CFunction entry) {
-    lua_pushnumber(lua, static_cast<lua_Number>(function.GetNumber()));
+    lua_pushlightuserdata(lua, const_cast<Function*>(&function));
     lua_pushcclosure(lua, entry, 1);
 }
 

@@ -41,11 +41,9 @@ private:
 /// A native function as scripts see it: a name, and the forms among which the arguments choose.
 class Function {
 public:
-    /// A name with a colon is that of a method, whose first parameter is the object. The number names the function
-    /// in script values, where a script can replace it with any other.
-    Function(std::string name, size_t number) : m_name(std::move(name)), m_number(number) {}
+    /// A name with a colon is that of a method, whose first parameter is the object.
+    explicit Function(std::string name) : m_name(std::move(name)) {}
 
-    size_t GetNumber() const { return m_number; }
     void Add(std::unique_ptr<Overload> overload) { m_overloads.push_back(std::move(overload)); }
 
     /// Calls the first form that fits the stack. Whatever goes wrong becomes a script error under the function's name.
@@ -55,7 +53,6 @@ private:
     std::string DescribeMismatch(lua_State* lua) const;
 
     std::string m_name;
-    size_t m_number;
     std::vector<std::unique_ptr<Overload>> m_overloads;
 };
 

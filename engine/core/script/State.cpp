@@ -121,19 +121,6 @@ void State::Unref(int reference) {
     }
 }
 
-Function& State::AddFunction(std::string name) {
-    return m_functions.emplace_back(std::move(name), m_functions.size());
-}
-
-const Function* State::FindFunction(lua_Number number) const {
-    // A fraction names none, nor does a number out of range.
-    if (!(number >= 0 && number < static_cast<lua_Number>(m_functions.size()))) {
-        return nullptr;
-    }
-    const Function& function = m_functions[static_cast<size_t>(number)];
-    return function.GetNumber() == number ? &function : nullptr;
-}
-
 ClassInfo* State::FindClass(const std::type_info& type) {
     const auto found = m_classes.find(&type);
     return found == m_classes.end() ? nullptr : &found->second;

@@ -41,9 +41,7 @@ public:
 
     ClassInfo& AddClass(const std::type_info& type) { return m_classes[&type]; }
     ClassInfo* FindClass(const std::type_info& type);
-    Function& AddFunction(std::string name);
-    /// Null unless the number is that of a function, whatever number a script gives.
-    const Function* FindFunction(lua_Number number) const;
+    Function& AddFunction(std::string name) { return m_functions.emplace_back(std::move(name)); }
     Boxes& GetBoxes() { return m_boxes; }
 
 private:

@@ -274,7 +274,7 @@ TEST_F(BridgeTest, AnObjectWhoseFinaliserAScriptCallsDuringACallOnItLastsTheCall
     )");
 }
 
-TEST_F(BridgeTest, NoForgedUpvalueOrLightUserdataReachesNativeCode) {
+TEST_F(BridgeTest, NoLightUserdataThatAScriptFindsCanBeRunAsAProtectedCall) {
     Lua(R"(
         local light
         for _, entry in pairs(debug.getregistry()) do
@@ -284,11 +284,7 @@ TEST_F(BridgeTest, NoForgedUpvalueOrLightUserdataReachesNativeCode) {
         end
         assert(type(light) == "userdata")
 
-        local _, getName = debug.getupvalue(Named.GetName, 1)
-        for _, forged in ipairs({light, 1e9, -1, 0.5, 0 / 0, "1", {}, getName}) do
-            debug.setupvalue(Lit.IsLit, 1, forged)
-            pcall(Lit.IsLit, AsLit())
-        end
+        assert(debug.getupvalue(Named.GetName, 1) == nil and debug.setupvalue(Lit.IsLit, 1, light) == nil)
 
         local known = {}
         for _, library in pairs(_G) do
