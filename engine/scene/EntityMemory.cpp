@@ -37,20 +37,25 @@ constexpr bool kFreedPlaceWaits = false;
 /// The places of one size.
 class SizeClass {
 public:
-    void* Take(std::size_t placeSize) {
+    /// The padding past `size` stays poisoned, so that an entity that overruns its size is caught.
+    void* Take(std::size_t size, std::size_t placeSize) {
         if (!m_free) {
             Grow(placeSize);
         }
         FreePlace* place = m_free;
-        ASAN_UNPOISON_MEMORY_REGION(place, placeSize);
+        ASAN_UNPOISON_MEMORY_REGION(place, sizeof(FreePlace));
         m_free = place->next;
         if (!m_free) {
             m_last = nullptr;
         }
+        ASAN_POISON_MEMORY_REGION(place, placeSize);
+        ASAN_UNPOISON_MEMORY_REGION(place, size);
         return place;
     }
 
     void Give(void* memory, std::size_t placeSize) {
+        // Its padding is poisoned, and a small entity's may start within the link.
+        ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(FreePlace));
         if (kFreedPlaceWaits && m_last) {
             Append(memory, placeSize);
         } else {
@@ -102,7 +107,7 @@ SizeClass& ClassOf(std::size_t placeSize) {
 
 void* EntityMemory::Allocate(std::size_t size) {
     const std::size_t placeSize = PlaceSize(size);
-    return placeSize <= kLargestPooled ? ClassOf(placeSize).Take(placeSize)
+    return placeSize <= kLargestPooled ? ClassOf(placeSize).Take(size, placeSize)
                                        : ::operator new (size, std::align_val_t{kGrain});
 }
 

@@ -11,7 +11,7 @@ namespace QuorFramework {
 /// cache line, so that the fields an entity puts first share one.
 ///
 /// For the main thread only, as entities are. Under the address sanitizer a free place is poisoned until it is used
-/// again, and is used again only after every other free place.
+/// again, and is used again only after every other free place; the padding past an entity's size stays poisoned.
 class EntityMemory {
 public:
     static void* Allocate(std::size_t size);

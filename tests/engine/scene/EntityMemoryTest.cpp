@@ -66,6 +66,21 @@ TEST(EntityMemoryTest, ThePlaceTakenNextIsTheOneFreedLastOrUnderTheSanitizerNeit
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(EntityMemoryTest, ThePaddingPastAnEntitysSizeIsPoisoned) {
+    for (const std::size_t size : {std::size_t{1}, std::size_t{40}, std::size_t{232}, std::size_t{2040}}) {
+        for (int round = 0; round < 2; ++round) {
+            auto* place = static_cast<char*>(EntityMemory::Allocate(size));
+            EXPECT_EQ(__asan_region_is_poisoned(place, size), nullptr) << size;
+            EXPECT_TRUE(__asan_address_is_poisoned(place + size)) << size;
+            EXPECT_TRUE(__asan_address_is_poisoned(place + (size + kCacheLine - 1) / kCacheLine * kCacheLine - 1))
+                << size;
+            EntityMemory::Free(place, size);
+        }
+    }
+}
+#endif
+
 TEST(EntityMemoryTest, NothingToFreeIsNothingDone) {
     EntityMemory::Free(nullptr, 40);
 }
