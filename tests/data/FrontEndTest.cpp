@@ -189,7 +189,7 @@ TEST_F(FrontEndTest, GoesFromLevelToLevelToTheEndingAndStartsAgain) {
     EXPECT_EQ(State("workshopFound"), "false");
 }
 
-TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelKeepsItsCornice) {
+TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelItsCorniceAndAReadyHint) {
     StartAtTheMenu();
     AddPlayer("Ann");
     // Every task's object found and the oil can in the tray: the gear is left.
@@ -230,6 +230,12 @@ TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelKeepsItsCo
     Run(2, kStep);
     ASSERT_EQ(Eval("Lens.IsRunning()"), "false");
     EXPECT_EQ(Eval(cornice), "false");
+    // Through the lit seconds before the ending, the hint is ready, though the skip's recharge had not run out.
+    Lua("panel = Levels.Current():GetPanel() filled = panel:GetObject('timer_filled')");
+    const std::string hint = "panel:IsHintEnabled(), filled:IsHidden(), filled:GetParent():GetName()";
+    EXPECT_EQ(Eval(hint), "true false button_l_hint");
+    Run(2, kStep);
+    EXPECT_EQ(Eval(hint), "true false button_l_hint");
 }
 
 TEST_F(FrontEndTest, ALevelLeftWhileTheCursorBeckonsLeavesThePlainCursor) {

@@ -37,6 +37,7 @@ local kLoop = 4
 local kCorniceClimb = 6
 -- The icon lies in the inventory beside its tray, and must stand above it.
 local kIconZ = 5
+local kAlmostReady = 0.001
 -- Time to look at the lit loft before the ending.
 local kLitPause = 5
 -- Below the lens, between the panel's two buttons.
@@ -168,6 +169,10 @@ end
 function Loft:LightUp()
     if self.panel:IsInMiniGame() then
         self.panel:SetMode(Panel.kHiddenObjects)
+        -- The hint is ready at once, whatever is left of the skip's recharge; the first call fills its amber glass
+        -- as a finished recharge would.
+        self.panel:SetDelayTimer(kAlmostReady)
+        self.panel:SetDelayTimer(0)
         local cornice = self.panel:GetObject("cornice"):GetAnimation()
         cornice:SetHotSpot(cornice:GetHotX(), cornice:GetHotY() - kCorniceClimb)
     end

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Drawing.h"
@@ -37,7 +38,7 @@ float RowsOf(std::string_view text) {
     return static_cast<float>(std::ranges::count(text, '\n') + 1);
 }
 
-/// The history file holds an entry a line, so a pasted text of several lines is one entry.
+/// The history file holds an entry a line, so a pasted text of several lines is kept there on one.
 std::string OnOneLine(std::string_view text) {
     std::string line;
     for (const std::string_view piece : Platform::SplitLines(text)) {
@@ -138,7 +139,8 @@ bool CConsole::HandleSpecialKey(const hgeInputEvent& event) {
     } else if (event.key == HGEK_DOWN) {
         RecallNewer();
     } else if (event.key == 'V' && (event.flags & HGEINP_CTRL)) {
-        m_inputLine += OnOneLine(Platform::GetClipboardText());
+        // Its line breaks stay: a comment on one line of a script must not swallow the next.
+        m_inputLine += Platform::GetClipboardText();
     } else {
         return event.key == HGEK_GRAVE;
     }
@@ -178,8 +180,8 @@ void CConsole::ProcessLine(const std::string& line) {
     if (line.empty()) {
         return;
     }
-    if (m_history.empty() || m_history.back() != line) {
-        m_history.push_back(line);
+    if (std::string entry = OnOneLine(line); m_history.empty() || m_history.back() != entry) {
+        m_history.push_back(std::move(entry));
     }
     m_historyCursor = m_history.size();
 

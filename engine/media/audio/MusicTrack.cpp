@@ -17,8 +17,7 @@ void CMusicTrack::Play() {
 }
 
 void CMusicTrack::Update(float dt) {
-    if (!IsPaused() && Stream().IsPlaying()) {
-        StepFade(dt);
+    if (!IsPaused() && Stream().IsPlaying() && !StepFade(dt)) {
         ApplyVolume();
     }
 }

@@ -77,6 +77,7 @@ bool CTrack::StepFade(float dt) {
     } else if (m_fade == Fade::Out && m_fadeLevel <= kMinFadeLevel) {
         m_fade = Fade::None;
         StopAndRewind();
+        ApplyVolume();
         return true;
     }
     return false;

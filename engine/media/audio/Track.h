@@ -53,7 +53,7 @@ protected:
 
     void StartPlaying();
     void StopPlaying();
-    /// True when a fade-out has just come to its end and stopped the stream.
+    /// True when a fade-out has just come to its end, stopped the stream and applied its silent volume.
     bool StepFade(float dt);
     void ApplyMasterVolume(float master);
 

@@ -19,7 +19,9 @@ bool IsPress(hgeInputType type) {
 }  // namespace
 
 void InputQueue::Add(hgeInputEvent event, bool isRepeat) {
-    if (m_waiting.empty() && !(IsPress(event.type) && m_frame.character != 0)) {
+    // A repeat types on in the frame of its key's press: held over, it would outlast the key's release.
+    const bool needsAFrameOfItsOwn = IsPress(event.type) && !isRepeat && m_frame.character != 0;
+    if (m_waiting.empty() && !needsAFrameOfItsOwn) {
         Admit(event, isRepeat);
     } else if (event.type != INPUT_MOUSEMOVE || m_waiting.size() < kMaxEventsForMoves) {
         m_waiting.push_back({event, isRepeat});

@@ -12,6 +12,7 @@ class InputQueue {
 public:
     /// Key and wheel events are given the mouse's position. A frame knows one typed character, so once it has one,
     /// a further press waits for a later frame, and so does everything after it: a slow frame loses no letter.
+    /// Auto-repeats never wait on their own; Input_GetChar shows the last of those that come within a frame.
     void Add(hgeInputEvent event, bool isRepeat);
     bool Take(hgeInputEvent& event);
     /// Admits what waited, before the frame looks at its input.

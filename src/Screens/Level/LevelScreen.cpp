@@ -183,6 +183,10 @@ void CLevelScreen::OnObjectFound(CGameObject& object) {
                                 name);
         // The play field lets go of it all the same, so it ends with the level.
         object.TieTo(*this);
+        if (!IsTaskObject(name)) {
+            // With no line to fly to, it goes where it stands, as a found object goes at its line.
+            FadeAway(object);
+        }
         return;
     }
     CTask& task = *GetTask(name);

@@ -69,17 +69,19 @@ TEST_F(ConsoleTest, TheHistoryIsWalkedAndKept) {
     EXPECT_EQ(Read(HistoryFile()), "3\nold\na\nb\na\n");
 }
 
-TEST_F(ConsoleTest, APastedTextOfSeveralLinesIsOneEntry) {
+TEST_F(ConsoleTest, APastedTextOfSeveralLinesRunsAsPastedAndIsOneEntry) {
     Open();
-    SDL_SetClipboardText("a\r\nb\nc\n");
+    Lua("function ProcessConsoleCommand(_, line) note(line) assert(loadstring(line))() end");
+    SDL_SetClipboardText("x = 1 -- one\r\ny = 2\n");
     PressKey('V', 'v', HGEINP_CTRL);
     Tap(HGEK_ENTER, '\r');
-    Enter("d");
+    Enter("z = 3");
+    EXPECT_THAT(TakeNotes(), ElementsAre("x = 1 -- one\r\ny = 2", "z = 3"));
+    EXPECT_EQ(Eval("x, y, z"), "1 2 3");
 
     Quit();
 
-    EXPECT_THAT(TakeNotes(), ElementsAre("a b c", "d"));
-    EXPECT_EQ(Read(HistoryFile()), "2\na b c\nd\n");
+    EXPECT_EQ(Read(HistoryFile()), "2\nx = 1 -- one y = 2\nz = 3\n");
 }
 
 TEST_F(ConsoleTest, TabStepsThroughTheCommandsAndThenAsksTheScripts) {

@@ -110,6 +110,26 @@ TEST_F(Tracks, ACyclicSoundRestartsUntilItIsStopped) {
     EXPECT_FALSE(Click().IsPlaying());
 }
 
+TEST_F(Tracks, AFadeOutEndsSilentAndRewound) {
+    CSoundTrack& sound = *m_audio.GetSoundTrack("Click");
+    sound.SetFading(true);
+    m_audio.PlaySound("Click", true);
+    m_audio.PlayMusic("A", true);
+    Pass(5.25);
+    m_audio.StopSound("Click");
+    m_audio.StopMusic("A", true);
+    Pass(4.9);
+    ASSERT_GT(Click().GetVolume(), 0);
+    ASSERT_GT(Music("A").GetVolume(), 0);
+
+    Pass(0.2);
+    for (Platform::OutputStream* stream : {&Click(), &Music("A")}) {
+        EXPECT_FALSE(stream->IsPlaying());
+        EXPECT_EQ(stream->GetPosition(), 0);
+        EXPECT_EQ(stream->GetVolume(), 0);
+    }
+}
+
 TEST_F(Tracks, APausedTrackKeepsItsPlaceAndItsFade) {
     CSoundTrack& track = *m_audio.GetSoundTrack("Click");
     track.SetFading(true);

@@ -236,6 +236,57 @@ TEST_F(MainLoopTest, LettersTypedWithinOneFrameComeOneAFrameInTheirOrder) {
     EXPECT_EQ(typed, "Wren");
 }
 
+TEST_F(MainLoopTest, AHeldKeyStopsTypingWhenItIsReleased) {
+    constexpr int kRepeats = 10;
+    PressKey('A', 'a');
+    Step();
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        Window().Post({.type = INPUT_KEYDOWN, .key = 'A', .chr = 'a'}, true);
+    }
+    ReleaseKey('A');
+    // A new letter waits behind the frame's character, and the repeats of its own key come with it.
+    PressKey('B', 'b');
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        Window().Post({.type = INPUT_KEYDOWN, .key = 'B', .chr = 'b'}, true);
+    }
+    ReleaseKey('B');
+
+    // Each frame as what it typed, and the keys that it reads as held.
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        StepWithFrame([&] {
+            std::string seen;
+            for (hgeInputEvent event; hge->Input_GetEvent(&event);) {
+                if (event.type == INPUT_KEYDOWN) {
+                    seen += static_cast<char>(event.chr);
+                }
+            }
+            for (const int key : {'A', 'B'}) {
+                if (hge->Input_GetKeyState(key)) {
+                    seen += " held " + std::string(1, static_cast<char>(key));
+                }
+            }
+            frames.push_back(seen);
+        });
+    }
+    EXPECT_THAT(frames, ElementsAre(std::string(kRepeats, 'a'), std::string(kRepeats + 1, 'b'), ""));
+}
+
+TEST_F(MainLoopTest, ALoopThatEndsLeavesTheWaitingLettersForTheNextFrame) {
+    for (const int key : {'A', 'B'}) {
+        PressKey(key, std::tolower(key));
+        ReleaseKey(key);
+    }
+    std::string typed;
+    hge->System_SetState(HGE_FRAMEFUNC, [&] {
+        typed += static_cast<char>(hge->Input_GetChar());
+        return true;
+    });
+    hge->System_Start();
+    StepWithFrame([&] { typed += static_cast<char>(hge->Input_GetChar()); });
+    EXPECT_EQ(typed, "ab");
+}
+
 TEST_F(MainLoopTest, AltEnterSwitchesTheModeUnlessVetoed) {
     Record(HGE_GFXRESTOREFUNC, "restored");
     Record(HGE_WINDOWMODECHANGEDFUNC, "changed");

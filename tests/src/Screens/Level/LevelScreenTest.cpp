@@ -124,7 +124,7 @@ TEST_F(LevelScreen, TellsOfTheLastItemAtOnceAndOfAllOnceTheyHaveArrived) {
     EXPECT_FALSE(Level().GetPanel()->GetObject("button_down_r")->IsVisible());
 }
 
-TEST_F(LevelScreen, AnObjectOfNoTaskLeavesTheFieldAndOneFoundAlreadyIsNotFoundAgain) {
+TEST_F(LevelScreen, AnObjectOfNoTaskFadesWhereItIsAndOneFoundAlreadyIsNotFoundAgain) {
     LoadLevel();
     Lua("play_field:OnObjectFound(chest) play_field:OnObjectFound(key) play_field:OnObjectFound(key)");
     EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectMouseLeave chest", "OnObjectFound chest", "OnObjectMouseLeave key",
@@ -132,12 +132,13 @@ TEST_F(LevelScreen, AnObjectOfNoTaskLeavesTheFieldAndOneFoundAlreadyIsNotFoundAg
     EXPECT_THAT(LogRows("Warning"),
                 testing::IsSupersetOf({"Object belongs to no task: chest", "Object was found already: key"}));
     EXPECT_EQ(Eval("play_field:HasObject('chest'), chest:GetParent(), level:GetTask('chest')"), "false nil nil");
+    Run(0.2F, 0.01F);
+    EXPECT_EQ(Eval("chest:GetScrX(), chest:GetScrY()"), "600 300");
+    EXPECT_LT(Number("chest:GetOpacity()"), 0.5);
+    Run(0.2F, 0.01F);
+    EXPECT_FALSE(ErrorOf("chest:GetName()").empty());
     Run(2.5F);
     EXPECT_THAT(TakeNotes(), ElementsAre("OnObjectReachPanel key"));
-
-    Lua("level:DestroySelf()");
-    Step();
-    EXPECT_FALSE(ErrorOf("chest:GetName()").empty());
 }
 
 TEST_F(LevelScreen, AnObjectThatAScriptDestroysLeavesEveryList) {
