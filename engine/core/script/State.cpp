@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace Script {
@@ -51,6 +52,30 @@ int Unpack(lua_State* lua) {
     return static_cast<int>(count);
 }
 
+/// Lua's own `debug.setlocal`, but for the frames of native functions, which Lua's reaches too: they trust the values
+/// they keep there, and a callback that changed them could crash the library function that called it.
+int SetLocal(lua_State* lua) {
+    const int first = lua_isthread(lua, 1) ? 2 : 1;
+    lua_State* thread = first == 2 ? lua_tothread(lua, 1) : lua;
+    lua_Debug frame{};
+    if (!lua_getstack(thread, luaL_checkint(lua, first), &frame)) {
+        return luaL_argerror(lua, first, "level out of range");
+    }
+    const int local = luaL_checkint(lua, first + 1);
+    luaL_checkany(lua, first + 2);
+    lua_getinfo(thread, "S", &frame);
+    if (frame.what == std::string_view("C")) {
+        return luaL_error(lua, "cannot change the values of a native function");
+    }
+    lua_settop(lua, first + 2);
+    if (thread != lua && !lua_checkstack(thread, 1)) {
+        return luaL_error(lua, "stack overflow");
+    }
+    lua_xmove(lua, thread, 1);
+    lua_pushstring(lua, lua_setlocal(thread, &frame, local));
+    return 1;
+}
+
 }  // namespace
 
 State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
@@ -61,6 +86,10 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
     lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
     luaL_openlibs(m_lua);
     lua_register(m_lua, "unpack", &Unpack);
+    lua_getglobal(m_lua, "debug");
+    lua_pushcfunction(m_lua, &SetLocal);
+    lua_setfield(m_lua, -2, "setlocal");
+    lua_pop(m_lua, 1);
 
     lua_newtable(m_lua);
     lua_newtable(m_lua);

@@ -85,6 +85,27 @@ TEST_F(LuaVMTest, UnpackRefusesARangeThatOverflowsAndOtherwiseWorksAsLuasOwn) {
     }
 }
 
+// Native functions trust the values in their own frames, which Lua's debug library would let a callback replace.
+TEST_F(LuaVMTest, OnlyTheValuesOfScriptFunctionsCanBeChanged) {
+    Lua(R"(
+        local function Spoil(a, b)
+            pcall(debug.setlocal, 3, 1, 0)
+            return a < b
+        end
+        local t = {3, 1, 2}
+        table.sort(t, Spoil)
+        assert(table.concat(t, " ") == "1 2 3")
+
+        local x = 1
+        assert(debug.setlocal(1, 3, 2) == "x" and x == 2)
+        local co = coroutine.create(function() local y = 1; coroutine.yield(); return y end)
+        coroutine.resume(co)
+        debug.setlocal(co, 1, 1, 7)
+        assert(select(2, coroutine.resume(co)) == 7)
+    )");
+    EXPECT_THAT(ErrorOf("debug.setlocal(0, 1, 5)"), HasSubstr("cannot change the values of a native function"));
+}
+
 TEST_F(LuaVMTest, AValueMayOutliveTheState) {
     const Script::Object object = CallScriptFunction("tostring", 5);
     EXPECT_EQ(object.AsString(), "5");
