@@ -97,7 +97,7 @@ TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
 
     Click(220, 360);
     RunUntil("Comics");
-    Run(3, kStep);
+    Run(3.5f, kStep);
     Tap(kAnyKey);
     RunUntil("Loading");
     // The bar fills by updates, 174 of them at the most.
