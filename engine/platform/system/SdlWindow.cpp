@@ -10,7 +10,6 @@
 #include "engine/platform/CodePage.h"
 #include "engine/platform/desktop/Desktop.h"
 #include "engine/platform/system/BuiltInImages.h"
-#include "engine/platform/system/SdlFrame.h"
 #include "engine/platform/system/SdlPointer.h"
 
 namespace Platform {
@@ -69,7 +68,6 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& reason) {
     KeepGraphicsDriverLoaded();
     SDL_GL_SetSwapInterval(0);
     SetIcon(settings.icon);
-    AskForAFixedFrame(m_window);
     if (!settings.windowed) {
         SdlWindow::SetWindowed(false);
     }
@@ -146,7 +144,6 @@ void SdlWindow::LeaveFullScreen() {
     SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
     m_returnMovesLeft = kMovesToReturn;
     m_returnDeadline = SDL_GetTicks64() + kReturnMilliseconds;
-    AskForAFixedFrame(m_window);
 }
 
 void SdlWindow::Minimize() {
