@@ -7,6 +7,9 @@ inline constexpr int HGEK_MBUTTON = 4;
 inline constexpr int HGEK_BACKSPACE = 8;
 inline constexpr int HGEK_TAB = 9;
 inline constexpr int HGEK_ENTER = 13;
+inline constexpr int HGEK_SHIFT = 16;
+inline constexpr int HGEK_CTRL = 17;
+inline constexpr int HGEK_ALT = 18;
 inline constexpr int HGEK_ESCAPE = 27;
 inline constexpr int HGEK_UP = 38;
 inline constexpr int HGEK_DOWN = 40;
@@ -15,6 +18,12 @@ inline constexpr int HGEK_RWIN = 92;
 inline constexpr int HGEK_F4 = 115;
 inline constexpr int HGEK_F10 = 121;
 inline constexpr int HGEK_GRAVE = 192;
+
+/// Whether a key from Input_GetKey counts for "press any key". A key that only changes others, such as the Alt of
+/// Alt+Enter, does not.
+constexpr bool IsSkippingKey(int key) {
+    return key != 0 && key != HGEK_SHIFT && key != HGEK_CTRL && key != HGEK_ALT && key != HGEK_LWIN && key != HGEK_RWIN;
+}
 
 /// Bits of an event's flags.
 inline constexpr int HGEINP_SHIFT = 1;

@@ -13,10 +13,25 @@ namespace {
 
 constexpr float kRowPadding = 15;
 constexpr float kTextRise = 4;
+/// Kept clear at each end of a row.
+constexpr float kTextMargin = 15;
 
 std::shared_ptr<hgeFont> FindFont(const std::string& name) {
     hgeResourceManager* resources = GetEngine()->GetResourceScript();
     return resources ? resources->GetFont(name) : nullptr;
+}
+
+/// A text too wide for the row is drawn smaller, about the middle of the line, so that it keeps within the list.
+void RenderRow(hgeFont& font, const std::string& text, float centre, float top, float room) {
+    const hgeFont::Guard guard(font);
+    const float scale = font.GetScale();
+    const float textWidth = font.GetStringWidth(text, false) * scale;
+    if (textWidth > room) {
+        const float fitted = scale * room / textWidth;
+        top += font.GetHeight() * (scale - fitted) / 2;
+        font.SetScale(fitted);
+    }
+    font.Render(centre, top, HGETEXT_CENTER, text);
 }
 
 }  // namespace
@@ -104,7 +119,7 @@ void CListboxEntity::Render() {
             Orvane::StretchOver(&m_highlight, {centre - width / 2, top, width, m_itemHeight});
         }
         if (font) {
-            font->Render(centre, top - kTextRise, HGETEXT_CENTER, m_items[row].text);
+            RenderRow(*font, m_items[row].text, centre, top - kTextRise, width - 2 * kTextMargin);
         }
     }
     if (font) {

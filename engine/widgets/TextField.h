@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/resources/ResourceManager.h"
 #include "engine/widgets/GUIControl.h"
 
 namespace Orvane {
@@ -21,7 +22,7 @@ public:
     /// Every editable field takes what is typed, wherever the mouse is.
     bool IsEditable() const { return m_editable; }
     void SetEditable(bool editable) { m_editable = editable; }
-    /// Negative for no limit.
+    /// Negative for no limit. Typing also stops where the text, caret and all, would no longer fit the rectangle.
     int GetMaxLength() const { return m_maxLength; }
     void SetMaxLength(int length) { m_maxLength = length; }
     void SetTracking(float tracking) { m_tracking = tracking; }
@@ -34,6 +35,8 @@ public:
 private:
     void TakeCharacter(int character);
     bool Accepts(int character) const;
+    bool Fits(const std::string& text) const;
+    FontPointer FindFont() const;
 
     std::string m_text;
     std::optional<float> m_tracking;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/resources/Localization.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/EntityManager.h"
 #include "engine/scene/effectors/AnimationEffector.h"
 #include "src/Base/GameManager/XMLDocument.h"
@@ -97,7 +98,7 @@ void CLoadScreen::WaitForKey() {
         SetPromptText("PRESS_ANY_KEY");
         PulsePrompt();
     }
-    if (hgeRef()->Input_GetKey() != 0) {
+    if (IsSkippingKey(hgeRef()->Input_GetKey())) {
         Finish();
         Destroy();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources/Localization.h"
 #include "engine/core/resources/ResourceManager.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/EntityManager.h"
 #include "engine/scene/sprites/SpriteEntity.h"
 #include "engine/widgets/GUIEntity.h"
@@ -42,7 +43,7 @@ void CPauseScreen::AddMouseBlocker() {
 
 void CPauseScreen::Update(float dt) {
     CScreenEx::Update(dt);
-    if (hgeRef()->Input_GetKey() == 0 || m_lostFocus) {
+    if (!IsSkippingKey(hgeRef()->Input_GetKey()) || m_lostFocus) {
         return;
     }
     if (m_owner) {

@@ -80,6 +80,22 @@ protected:
             "UI.Text = function(parent, key, ...) shown[key] = text(parent, key, ...) return shown[key] end");
     }
 
+    /// The task keys of the level that runs, in the order in which the panel lists them: column by column.
+    std::string TaskLineOrder() {
+        return Eval(
+            "(function() local lines = {} "
+            "  for _, task in ipairs(Scene.Running().description.tasks) do "
+            "    local place = Levels.Current():GetPanel():GetTaskTextPos(task.key) "
+            "    lines[#lines + 1] = {key = task.key, x = place.x, y = place.y} end "
+            "  table.sort(lines, function(a, b) return a.x < b.x or (a.x == b.x and a.y < b.y) end) "
+            "  local keys = {} for _, line in ipairs(lines) do keys[#keys + 1] = line.key end "
+            "  return table.concat(keys, ' ') end)()");
+    }
+
+    float WidthIn(const std::string& font, const std::string& text) {
+        return Orvane::CResourceManager::Instance().GetFont("data/Font/" + font + ".fnt")->GetStringWidth(text);
+    }
+
     std::string Message() { return Eval("Scene.Running().message and Scene.Running().message:GetText()"); }
     double MessageOpacity() { return Number("Scene.Running().message:GetOpacity()"); }
     std::string Cursor() { return Game().GetCursor()->name; }
@@ -97,7 +113,7 @@ TEST_F(FrontEndTest, WalksAFirstStartToTheFirstLevel) {
 
     Click(220, 360);
     RunUntil("Comics");
-    Run(3, kStep);
+    Run(3.5f, kStep);
     Tap(kAnyKey);
     RunUntil("Loading");
     // The bar fills by updates, 174 of them at the most.
@@ -124,25 +140,113 @@ TEST_F(FrontEndTest, PlayMakesAPlayerWhenThereIsNoneAndThenPlays) {
 
 TEST_F(FrontEndTest, RefusesANameThatIsBlankOrTakenAndSaysWhy) {
     StartAtTheMenu();
+    Tap(HGEK_ESCAPE);
+    RunUntil("MainMenu");
     AddPlayer("Ann");
+    Lua("local create = CreateTextField CreateTextField = function() field = create() return field end "
+        "Players.New(function() end)");
+    RunUntil("NewPlayer");
+    Run(1, kStep);
     Lua("local notice = Dialogs.Notice "
         "Dialogs.Notice = function(heading, text, ...) note(text) return notice(heading, text, ...) end");
-    // The field keeps what was typed, so each row types on after the last.
+    // A blank name comes back empty; a taken one stays to be mended.
     const struct {
-        std::string typed, told;
+        std::string typed, told, left;
     } kNames[] = {
-        {"", "A name cannot be left blank. Please type one."},
-        {"  ", "A name cannot be left blank. Please type one."},
-        {"Ann ", "There is a player called Ann already. Please choose another name."},
+        {"", "A name cannot be left blank. Please type one.", ""},
+        {"  ", "A name cannot be left blank. Please type one.", ""},
+        {"Ann ", "There is a player called Ann already. Please choose another name.", "Ann "},
     };
-    for (const auto& [typed, told] : kNames) {
+    for (const auto& [typed, told, left] : kNames) {
         Type(typed + "\r");
         RunUntil("Notice");
         EXPECT_THAT(TakeNotes(), ElementsAre(told)) << "'" << typed << "'";
         Tap(HGEK_ENTER);
         RunUntil("NewPlayer");
+        EXPECT_EQ(Eval("field:GetText()"), left) << "'" << typed << "'";
     }
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
+}
+
+TEST_F(FrontEndTest, ALongNameFitsTheFieldAndTheGreeting) {
+    StartAtTheMenu();
+    Type(std::string(16, 'M') + "\r");
+    RunUntil("PlayMode");
+    const std::string name = Eval("GM:GetCurrPlayer().name");
+    EXPECT_THAT(name.size(), testing::AllOf(testing::Gt(4U), testing::Lt(16U)));
+    // The field is 300 wide inside its rivets, and draws the caret after the name.
+    EXPECT_LE(WidthIn("player_name", name + "|"), 300) << name;
+    EXPECT_GT(WidthIn("player_name", name + "M|"), 300) << name;
+
+    // A name from before the limit, too.
+    Lua("local plain = UI.PlainText UI.PlainText = function(parent, ...) "
+        "  local text = plain(parent, ...) if parent:GetName() == 'MainMenu' then greeting = text end return text end");
+    for (const std::string& shown : {name, std::string(16, 'M')}) {
+        AddPlayer(shown);
+        Lua("Flow.ToMenu()");
+        RunUntil("MainMenu");
+        const double width = Number("greeting:GetWidth() * greeting:GetScale()");
+        EXPECT_GE(Number("greeting:GetScrX()") - width / 2, 0) << shown;
+        EXPECT_LE(Number("greeting:GetScrX()") + width / 2, 512) << shown;
+    }
+}
+
+TEST_F(FrontEndTest, TheStoryPageTakesNoKeyOrClickUntilItsCaptionsAreIn) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Tap(HGEK_ESCAPE);
+    RunUntil("MainMenu");
+    // A double-click on Play, then a key and a click in the page's first second.
+    Click(220, 360);
+    Step(0.12f);
+    Click(220, 360);
+    RunUntil("Comics");
+    Run(0.5f, kStep);
+    Tap(kAnyKey);
+    Click(512, 384);
+    Run(1, kStep);
+    EXPECT_EQ(Current(), "Comics");
+    Run(2, kStep);
+    Click(512, 384);
+    RunUntil("Loading");
+}
+
+TEST_F(FrontEndTest, ARechargingButtonAnswersAClickWithASound) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("MainMenu.Close() Levels.Start('workshop')");
+    RunUntil("workshop");
+    Run(1, kStep);
+    Lua("local play = PlaySound PlaySound = function(name) note(name) play(name) end");
+    Click(90, 698);
+    Run(0.5f, kStep);
+    ASSERT_EQ(Eval("Levels.Current():GetPanel():IsHintEnabled()"), "false") << "the hint was used";
+    EXPECT_THAT(TakeNotes(), testing::Not(testing::Contains("wrong")));
+    // Almost ready, and still not.
+    Lua("Levels.Current():GetPanel():SetDelayTimer(0.5)");
+    Click(90, 698);
+    EXPECT_THAT(TakeNotes(), ElementsAre("wrong"));
+}
+
+TEST_F(FrontEndTest, TaskLinesKeepTheirOrderWhenALevelStartsAgain) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("MainMenu.Close() Levels.Start('workshop')");
+    RunUntil("workshop");
+    const std::string order = TaskLineOrder();
+    ASSERT_THAT(order, HasSubstr("TASK_ACORN"));
+
+    // Counts of three and two down to one, which shortens their lines, and the game left and started again.
+    for (const char* name : {"acorn_1", "acorn_2", "mouse_1", "moth_3"}) {
+        Lua(std::string("GM:GetCurrPlayer().m_gameState:AddState('workshopFound', '") + name + "')");
+    }
+    Lua("GM:SavePlayers()");
+    Quit();
+    StartAtTheMenu();
+    Lua("MainMenu.Close() Levels.Start('workshop')");
+    RunUntil("workshop");
+    EXPECT_EQ(Eval("Levels.Current():GetTask('acorn_3'):GetNumberOfObjects()"), "1");
+    EXPECT_EQ(TaskLineOrder(), order);
 }
 
 TEST_F(FrontEndTest, TellsOfADamagedListOfPlayersAndTheSameNameGetsItsProgressBack) {

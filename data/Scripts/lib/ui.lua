@@ -186,6 +186,23 @@ function UI.FadeIn(entity, delay)
     UI.Fade(entity, 0, 1, delay, kFadeInSeconds)
 end
 
+-- Movie screens that wait before a key or a click counts, by name, until their own timers let them go on.
+local waiting = {}
+
+function UI.AllowSkip(name)
+    waiting[name]:SetTerminatesOnAnyKey(true)
+    waiting[name] = nil
+end
+
+-- A movie screen that no key or click skips for its first `seconds`: a key on its way as it opened, or the
+-- second click of a double-click that opened it, must not skip it at once.
+function UI.SkipOnlyAfter(screen, seconds)
+    screen:SetTerminatesOnAnyKey(false)
+    waiting[screen:GetName()] = screen
+    -- The screen's own timer dies with it, and so does the call.
+    TimerDoString("UI.AllowSkip('" .. screen:GetName() .. "')", seconds, screen:GetTimer())
+end
+
 -- A heading with the divider under it.
 function UI.Heading(screen, key, x, y)
     UI.Picture(screen, "data/Interface/divider.png", x, y + 30, 1)

@@ -12,6 +12,8 @@ local kCaptions = {
     {key = "COMICS_4", x = 756, y = 672},
 }
 local kCaptionDelay = 0.6
+-- The prompt comes when a key or a click starts to count, once the captions are in.
+local kPromptDelay = (#kCaptions + 1) * kCaptionDelay
 
 -- onDone runs when the page is turned.
 function Comics.Show(onDone)
@@ -24,7 +26,8 @@ function Comics.Show(onDone)
         UI.FadeIn(text, index * kCaptionDelay)
     end
     local prompt = UI.Text(screen, "COMICS_CONTINUE", 512, 736, {font = "small", color = UI.kInk, z = 2})
-    UI.FadeIn(prompt, (#kCaptions + 1) * kCaptionDelay)
+    UI.FadeIn(prompt, kPromptDelay)
+    UI.SkipOnlyAfter(screen, kPromptDelay)
     Flow.OnScreenFinished("Comics", onDone)
     screen:Show()
     Flow.Show(screen)

@@ -10,20 +10,12 @@ local kTextX, kTextY = 270, 130
 -- Where the comics page says how to go on.
 local kPromptX, kPromptY = 512, 736
 
-local shown = nil
-
--- Runs on the ending's own timer, which dies with it.
-function Ending.AllowSkip()
-    shown:SetTerminatesOnAnyKey(true)
-end
 -- onDone runs when the ending is over.
 function Ending.Show(onDone)
     local screen = CreateMovieScreen("Ending")
     screen:SetDuration(kSeconds)
     screen:SetFadesOutOnEnd(true)
-    screen:SetTerminatesOnAnyKey(false)
-    shown = screen
-    TimerDoString("Ending.AllowSkip()", kSecondsBeforeSkip, screen:GetTimer())
+    UI.SkipOnlyAfter(screen, kSecondsBeforeSkip)
     UI.Picture(screen, "data/Pictures/ending.jpg", SCR_W / 2, SCR_H / 2, 0)
     UI.Text(screen, "ENDING_TITLE", kTextX, kTextY - 40, {font = "heading", color = UI.kGold, z = 2})
     UI.TextBox(screen, "ENDING_TEXT", kTextX, kTextY + 90, 460, 140, {z = 2})

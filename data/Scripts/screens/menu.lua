@@ -7,6 +7,8 @@ local kButtonX = 220
 local kFirstButtonY = 360
 local kButtonStep = 70
 local kGreetingY = 290
+-- The greeting keeps this far from the screen's left edge, and as far to the right of the buttons' middle.
+local kGreetingWidth = 2 * (kButtonX - 20)
 
 local menu = nil
 local greeting = nil
@@ -20,6 +22,9 @@ function MainMenu.Refresh()
     if greeting then
         local name = PlayerName()
         greeting:SetText(name and Dialogs.Format("MENU_GREETING", name) or "")
+        -- A long name makes it smaller, never wider than its room.
+        local width = greeting:GetWidth()
+        greeting:SetScale(width > kGreetingWidth and kGreetingWidth / width or 1)
     end
 end
 

@@ -18,6 +18,8 @@ local kPlateY = 53
 local kPlateZ = 5
 local kCentred = 10
 local kLooks = {"", "_mouse_over", "_mouse_pressed"}
+-- What a press on a button that is still recharging answers, so that the player knows it was heard.
+local kNotReadySound = "wrong"
 
 -- Parents come before their children. Positions and depths of children are relative to their parent.
 local kParts = {
@@ -50,8 +52,11 @@ local kParts = {
     {name = "button_down_r", file = "button_down", x = 934, y = 752, z = 40},
 }
 
--- Parts that only decorate: the mouse goes through them to what lies beneath.
-local kIgnoredParts = {"Shadow", "timer_back1", "timer_back2", "timer_filled"}
+-- Parts that only decorate: the mouse goes through them to what lies beneath. The looks of a button are among
+-- them, so that the button's frame takes the whole press: a look that changes under the mouse would otherwise
+-- count as leaving the button between its press and its release.
+local kIgnoredParts = {"Shadow", "timer_back1", "timer_back2", "timer_filled", "hint", "hint_mouse_over",
+    "hint_mouse_pressed", "skip", "skip_mouse_over", "skip_mouse_pressed"}
 
 -- The round buttons that the levels use, with the parts that belong to each and the key of its name plate.
 -- The inventory's button belongs to a lowered panel, which no level shows.
@@ -175,9 +180,14 @@ end
 
 function PanelOnObjectMouseDown(object)
     local button = buttonOfPart[object:GetName()]
-    if button and IsReady(button) then
+    if not button then
+        return
+    end
+    if IsReady(button) then
         pressed = button
         ShowLook(button, "_mouse_pressed")
+    else
+        PlaySound(kNotReadySound)
     end
 end
 

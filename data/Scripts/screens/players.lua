@@ -58,6 +58,8 @@ function Players.New(onDone)
     local function Accept()
         local name = Trimmed(field:GetText())
         if name == "" then
+            -- Spaces are not seen, and would count toward the length.
+            field:SetText("")
             Dialogs.Notice("NOTICE_TITLE", GetString("NOTICE_NAME_BLANK"))
             return
         end

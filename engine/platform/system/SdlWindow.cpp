@@ -21,6 +21,8 @@ constexpr int kDepthBits = 16;
 constexpr int kLongestWaitMilliseconds = 100;
 /// A window manager takes a move or two to put its frame back round a window that leaves full screen.
 constexpr int kMovesToReturn = 4;
+/// How long after leaving full screen a move is taken for the window manager's and not the player's.
+constexpr Uint64 kReturnMilliseconds = 1000;
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -121,10 +123,14 @@ void SdlWindow::SetWindowed(bool windowed) {
 
 /// The size and place are set by hand as well, since only a window manager would act on the full-screen request.
 void SdlWindow::EnterFullScreen() {
-    // A window still on its way back has not reached the place to remember.
-    if (std::exchange(m_returnMovesLeft, 0) == 0) {
-        SDL_GetWindowPosition(m_window, &m_windowedPosition.x, &m_windowedPosition.y);
+    // A window still on its way back has not reached the place to remember, and one that stands where its return
+    // left it is at that place as far as its window manager allows.
+    Pixel position;
+    SDL_GetWindowPosition(m_window, &position.x, &position.y);
+    if (!IsReturning() && position != m_returnedTo) {
+        m_windowedPosition = position;
     }
+    m_returnMovesLeft = 0;
     if (SDL_Rect desktop; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &desktop) == 0) {
         SDL_SetWindowPosition(m_window, desktop.x, desktop.y);
         SDL_SetWindowSize(m_window, desktop.w, desktop.h);
@@ -137,6 +143,7 @@ void SdlWindow::LeaveFullScreen() {
     SDL_SetWindowSize(m_window, m_screenWidth, m_screenHeight);
     SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
     m_returnMovesLeft = kMovesToReturn;
+    m_returnDeadline = SDL_GetTicks64() + kReturnMilliseconds;
 }
 
 void SdlWindow::Minimize() {
@@ -186,19 +193,28 @@ void SdlWindow::Present() {
 
 /// A move is placed by the frame's size as the window manager last gave it, and a window in full screen has no
 /// frame: the first move back may land the frame, not the client area, on the place. Once the frame is back, moving
-/// again puts the client area there.
+/// again puts the client area there. A window manager may also keep the window a little way off the place for good;
+/// so the return ends once the window is there, once the window manager has had its time, or as soon as the player
+/// drags the window, and no move of the player's is ever undone.
 void SdlWindow::KeepReturning() {
     if (m_returnMovesLeft == 0) {
         return;
     }
-    Pixel position;
-    SDL_GetWindowPosition(m_window, &position.x, &position.y);
-    if (position == m_windowedPosition) {
+    const bool isDragged = SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
+    if (!IsReturning() || isDragged) {
         m_returnMovesLeft = 0;
         return;
     }
-    --m_returnMovesLeft;
+    SDL_GetWindowPosition(m_window, &m_returnedTo.x, &m_returnedTo.y);
+    if (m_returnedTo == m_windowedPosition || --m_returnMovesLeft == 0) {
+        m_returnMovesLeft = 0;
+        return;
+    }
     SDL_SetWindowPosition(m_window, m_windowedPosition.x, m_windowedPosition.y);
+}
+
+bool SdlWindow::IsReturning() const {
+    return m_returnMovesLeft > 0 && SDL_GetTicks64() <= m_returnDeadline;
 }
 
 /// The desktop tells of a pointer that moves, not of a window that moves or grows under it; and what SDL sends

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/platform/system/SdlMessageQueue.h"
@@ -44,6 +45,7 @@ private:
     void EnterFullScreen();
     void LeaveFullScreen();
     void KeepReturning();
+    bool IsReturning() const;
     void FollowPointer();
 
     bool m_usesVideo = false;
@@ -53,6 +55,10 @@ private:
     /// The client area's corner, where a window that leaves full screen goes back to.
     Pixel m_windowedPosition;
     int m_returnMovesLeft = 0;
+    /// In the clock of SDL_GetTicks64.
+    uint64_t m_returnDeadline = 0;
+    /// Where the window manager last put the window on its way back.
+    Pixel m_returnedTo{-1, -1};
     std::map<hgeSystemCursor, SDL_Cursor*> m_cursors;
     SdlMessageQueue m_messages;
 };

@@ -1,6 +1,7 @@
 #include "src/Screens/Level/TaskLines.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/resources/Localization.h"
@@ -36,6 +37,16 @@ std::string TextOf(const CTask& task) {
                      : std::to_string(count) + " " + texts.GetString(task.GetTextPlural());
 }
 
+/// The count changes as objects are found, and with it the width, so the order is settled on the texts alone: a
+/// level started again lists its tasks as before.
+float OrderingWidthOf(const CTask& task, const hgeFont& font) {
+    const CLocalization& texts = CLocalization::Instance();
+    const float singular = font.GetStringWidth(texts.GetString(task.GetTextSingular()));
+    return task.GetTextPlural().empty()
+               ? singular
+               : std::max(singular, font.GetStringWidth(texts.GetString(task.GetTextPlural())));
+}
+
 /// The bottom lies at a fixed place on the screen, so a background that its parents move has more rows or fewer.
 size_t RowsOn(const CEntity& background) {
     const float bottom = background.GetY() + kColumnBottom - background.GetScrY();
@@ -69,13 +80,18 @@ void TaskLines::FillTaskList(const std::deque<CTask>& tasks, CEntity* background
     }
 }
 
-/// Narrowest first. Where there are enough tasks, each block pairs a column of the widest with one of the narrowest.
+/// Narrowest first, and tasks of one width in the level's order. Where there are enough tasks, each block pairs a
+/// column of the widest with one of the narrowest.
 void TaskLines::ChooseOrder(const std::deque<CTask>& tasks) {
     const FontPointer font = CResourceManager::Instance().GetFont(kPanelFont);
+    std::vector<std::pair<float, const CTask*>> order;
     for (const CTask& task : tasks) {
-        m_lines.push_back({&task, font->GetStringWidth(TextOf(task)) * kTextScale, nullptr, nullptr});
+        order.emplace_back(OrderingWidthOf(task, *font), &task);
     }
-    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) { return a.width < b.width; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const CTask* task : order | std::views::values) {
+        m_lines.push_back({task, font->GetStringWidth(TextOf(*task)) * kTextScale, nullptr, nullptr});
+    }
     if (!IsPaired()) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "src/Screens/Movie/MovieScreen.h"
 
 #include "engine/core/app/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/resources/hgeResourceManager.h"
 
 using Orvane::GetApplication;
@@ -20,7 +21,7 @@ CMovieScreen::CMovieScreen(const std::string& name) : CScreenEx(name) {
 
 void CMovieScreen::Update(float dt) {
     CScreenEx::Update(dt);
-    if (hgeRef()->Input_GetKey() != 0 && m_terminatesOnAnyKey) {
+    if (IsSkippingKey(hgeRef()->Input_GetKey()) && m_terminatesOnAnyKey) {
         Finish();
     }
     m_duration -= dt;

@@ -86,6 +86,13 @@ TEST_F(ListboxEntityTest, ItDrawsTheRowsThatEndAboveItsBottomEdge) {
     EXPECT_EQ(Painted(), "70 45 60 95");
 }
 
+TEST_F(ListboxEntityTest, ARowTooWideIsDrawnSmallerWithinTheList) {
+    list->Clear();
+    // 140 pixels of text, for the 70 that the list leaves between its margins.
+    list->AddItem("MMMMMMMMMMMMMM", 0);
+    EXPECT_EQ(Painted(), "65 51 70 10");
+}
+
 TEST_F(ListboxEntityTest, TheHighlightLiesUnderTheTextAndNeedsNoFont) {
     list->SetSelectedIndex(1);
     list->SetSelectionColor(Testing::kRed);

@@ -58,6 +58,17 @@ TEST_F(TextFieldTest, ItTakesLatinAndCyrillicLettersAsTheKeyboardSendsThem) {
     EXPECT_EQ(Eval("field:GetText()"), "Fox \xC6\xF3\xEA");
 }
 
+TEST_F(TextFieldTest, TypingStopsWhereTheTextWouldNoLongerFitTheField) {
+    EXPECT_EQ(Typed("abcdefghijkl"), "abcdefghijkl") << "no font, no width to keep to";
+    // Ten pixels a letter, and the caret after them, in a field 100 wide.
+    Lua("field:SetAttribute('block.fnt', 'Font name')");
+    EXPECT_EQ(Typed("abcdefghijkl"), "abcdefghi");
+    Lua("field:SetTracking(-5)");
+    EXPECT_EQ(Typed("abcdefghijklmnopqrstu"), "abcdefghijklmnopqrs");
+    Lua("field:SetRect(0, 0, 0, 0)");
+    EXPECT_EQ(Typed("abcdefghijkl"), "abcdefghijkl");
+}
+
 TEST_F(TextFieldTest, EveryChangeIsPostedAndNothingElse) {
     Lua("field:SetMaxLength(2)");
     Type("\babc\b");

@@ -1,5 +1,6 @@
 #include "src/Screens/LoadScreen.h"
 
+#include "engine/platform/Input.h"
 #include "engine/scene/EntityManager.h"
 #include "tests/support/TestScreens.h"
 
@@ -47,7 +48,9 @@ TEST_F(LoadScreen, FillsItsBarWhateverIsPressedAndThenWaitsForAKey) {
         Run(0.5F);
         EXPECT_NEAR(m_prompt->GetScale(), scale, 0.01);
     }
-    EXPECT_THAT(TakeNotes(), IsEmpty());
+    Tap(HGEK_ALT);
+    Step();
+    EXPECT_THAT(TakeNotes(), IsEmpty()) << "a modifier alone";
 
     Tap(kSpace);
     Step();

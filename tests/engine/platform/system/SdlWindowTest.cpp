@@ -1,6 +1,8 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/platform/HGE.h"
 #include "engine/platform/system/Viewport.h"
 #include "tests/support/VirtualDesktop.h"
@@ -148,6 +150,32 @@ TEST_P(WindowModeTest, TheGamesMouseStaysUnderThePointerThroughSwitches) {
     ASSERT_TRUE(RunUntilSizeIs(1024, 768));
     EXPECT_TRUE(SeesMouseSettleOn({900, 600}));
     EXPECT_EQ(desktop->MouseLocation(), (Pixel{corner.x + 900, corner.y + 600}));
+}
+
+TEST_P(WindowModeTest, AWindowMovedAfterItsReturnStaysWhereItWasMoved) {
+    ASSERT_NO_FATAL_FAILURE(Open(1280, 1024, GetParam(), true));
+    const auto runFor = [&](std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
+    };
+    const auto move = [&](int x, int y) {
+        desktop->Xdotool(
+            {"search", "--onlyvisible", "--name", kTitle, "windowmove", std::to_string(x), std::to_string(y)});
+        runFor(std::chrono::milliseconds(1500));
+        return desktop->WindowPlace(kTitle);
+    };
+    const Pixel first = move(200, 150);
+    desktop->Xdotool({"key", "alt+Return"});
+    ASSERT_TRUE(RunUntilSizeIs(1280, 1024));
+    desktop->Xdotool({"key", "alt+Return"});
+    ASSERT_TRUE(RunUntilSizeIs(1024, 768));
+    runFor(std::chrono::milliseconds(1500));
+    EXPECT_EQ(desktop->WindowPlace(kTitle), first);
+
+    // Moves of the player's, as a window manager may keep the window a little way off its place.
+    const Pixel second = move(40, 30);
+    EXPECT_EQ(second, (Pixel{first.x - 160, first.y - 120}));
+    EXPECT_EQ(move(100, 60), (Pixel{second.x + 60, second.y + 30}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowModeTest, testing::Values(WindowManager::Openbox, WindowManager::None),

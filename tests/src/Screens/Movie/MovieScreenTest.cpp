@@ -1,3 +1,4 @@
+#include "engine/platform/Input.h"
 #include "tests/support/TestScreens.h"
 
 using testing::ElementsAre;
@@ -45,6 +46,11 @@ TEST_F(MovieScreen, AKeyCutsItShortIfItMay) {
     Tap(kSpace);
     EXPECT_THAT(TakeNotes(), IsEmpty());
     Lua("movie:SetTerminatesOnAnyKey(true)");
+    // The Alt of Alt+Enter, which switches the window mode, among them.
+    for (const int modifier : {HGEK_ALT, HGEK_SHIFT, HGEK_CTRL}) {
+        Tap(modifier);
+    }
+    EXPECT_THAT(TakeNotes(), IsEmpty()) << "a modifier alone";
     Tap(kSpace);
     EXPECT_THAT(TakeNotes(), ElementsAre("finished Movie"));
 }
