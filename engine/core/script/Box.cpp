@@ -124,11 +124,9 @@ void Boxes::Release(std::shared_ptr<void> share) {
     // Otherwise it goes here.
 }
 
-CallScope::~CallScope() {
-    if (--m_boxes.calls == 0 && !m_boxes.released.empty()) {
-        // The destructors that this runs may call in again.
-        const auto released = std::exchange(m_boxes.released, {});
-    }
+void Boxes::LetGoOfReleased() {
+    // The destructors that this runs may call in again.
+    const auto letGo = std::exchange(released, {});
 }
 
 Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)

@@ -109,6 +109,7 @@ struct Boxes {
     std::vector<std::shared_ptr<void>> released;
 
     void Release(std::shared_ptr<void> share);
+    void LetGoOfReleased();
 };
 
 /// Counts a bound call for as long as it runs.
@@ -117,7 +118,11 @@ public:
     explicit CallScope(Boxes& boxes) : m_boxes(boxes) { ++m_boxes.calls; }
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
-    ~CallScope();
+    ~CallScope() {
+        if (--m_boxes.calls == 0 && !m_boxes.released.empty()) {
+            m_boxes.LetGoOfReleased();
+        }
+    }
 
 private:
     Boxes& m_boxes;
