@@ -121,7 +121,7 @@ TEST_F(HtmlLog, ALinkPutInItsPlaceLaterGetsNoRowsAndIsToldOnce) {
 
     EXPECT_EQ(m_sandbox.Read("mine"), "mine");
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
-    EXPECT_THAT(told, HasSubstr("Log.html is a link"));
+    EXPECT_THAT(told, HasSubstr("Log.html is no longer the file that this run started"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(HGE_ImplTest, ALinkPutInThePlaceOfTheLogGetsNoLinesAndIsToldOnce) {
 
     EXPECT_EQ(Read("mine"), "mine");
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
-    EXPECT_THAT(told, HasSubstr("engine.log is a link"));
+    EXPECT_THAT(told, HasSubstr("engine.log is no longer the file that this run started"));
 }
 
 TEST_F(HGE_ImplTest, OfTheAddedStatesOnlyTheTextureClampReadsBack) {

@@ -190,13 +190,16 @@ TEST_F(GameManagerTest, ADamagedStateIsSetAsideAndItsPlayerDropped) {
 TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheSameNameTakesItsProgressBack) {
     SaveTwoPlayers();
     const std::string list = Read(File("users.xml"));
-    for (const std::string& damaged :
-         {boost::replace_all_copy(list, "Bob", "Rob"), list.substr(0, list.size() / 2), std::string("<Players/>")}) {
+    // Each damaged file is kept beside those of earlier starts.
+    const std::pair<std::string, const char*> cases[] = {{boost::replace_all_copy(list, "Bob", "Rob"), ".corrupt"},
+                                                         {list.substr(0, list.size() / 2), ".corrupt2"},
+                                                         {"<Players/>", ".corrupt3"}};
+    for (const auto& [damaged, aside] : cases) {
         Write(File("users.xml"), damaged);
         Restart();
         EXPECT_EQ(Loaded(), "0 profiles list corrupted");
         Lua("GM:SavePlayers()");
-        EXPECT_EQ(Read(File("users.xml.corrupt")), damaged);
+        EXPECT_EQ(Read(File(std::string("users.xml") + aside)), damaged);
         EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Attic"));
     }
 
