@@ -7,11 +7,13 @@
 
 #include "engine/core/base/Singleton.h"
 #include "engine/core/log/LogMarkup.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Sandbox.h"
 
 namespace Orvane {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -105,6 +107,18 @@ TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
     EXPECT_LT(html.find(LogMarkup::kRunMark), html.find("before the name"));
     EXPECT_LT(html.find("before the name"), html.find("after"));
     EXPECT_THAT(html, EndsWith(kClosingTags));
+}
+
+TEST_F(HtmlLog, ARowThatFindsTheDiskFullIsLeftOutWhole) {
+    Log::Instance().StartSession();
+    const std::string started = m_sandbox.Read("Log.html");
+    {
+        const Testing::FullDisk full(started.size() + kClosingTags.size());
+        Log::Instance().Info("a row longer than the room that is left on the disk");
+    }
+    EXPECT_EQ(m_sandbox.Read("Log.html"), started);
+    Log::Instance().Info("after");
+    EXPECT_THAT(m_sandbox.Read("Log.html"), AllOf(HasSubstr("after"), EndsWith(kClosingTags)));
 }
 
 TEST_F(HtmlLog, ALinkPutInItsPlaceLaterGetsNoRowsAndIsToldOnce) {

@@ -126,6 +126,18 @@ TEST_F(HGE_ImplTest, SettingsIgnoreCaseAndSurviveOddValues) {
     EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 5);
 }
 
+TEST_F(HGE_ImplTest, AnAbsurdlyLargeSettingsFileIsReadAsEmptyAndSaidOnce) {
+    constexpr size_t kLongerThanAnySettings = 64 << 10;
+    hge->System_SetState(HGE_LOGFILE, "engine.log");
+    Write("app.ini", "[SYSTEM]\nWindowed=1\n" + std::string(kLongerThanAnySettings, ';'));
+    hge->System_SetState(HGE_INIFILE, "app.ini");
+    EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 7);
+    EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 7);
+    const std::string log = Read("engine.log");
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, HasSubstr("-WARNING: " + (ProgramFolder() / "app.ini").string() + " is larger than 65536 bytes"));
+}
+
 TEST_F(HGE_ImplTest, ASettingThatCannotBeSavedHoldsForTheRun) {
     hge->System_SetState(HGE_INIFILE, "missing/app.ini");
     hge->Ini_SetInt("SYSTEM", "Windowed", 1);
