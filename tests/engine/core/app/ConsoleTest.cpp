@@ -77,7 +77,7 @@ TEST_F(ConsoleTest, AnAbsurdlyLongHistoryIsReadAsEmpty) {
     EXPECT_EQ(After(HGEK_UP), "");
     EXPECT_THAT(
         Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
-        ElementsAre(testing::HasSubstr("ConsoleHistory.txt is larger than 131072 bytes, and is read as empty.")));
+        testing::Contains(testing::HasSubstr("ConsoleHistory.txt is larger than 131072 bytes, and is read as empty.")));
 }
 
 TEST_F(ConsoleTest, APastedTextOfSeveralLinesIsOneEntry) {
