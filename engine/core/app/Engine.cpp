@@ -56,7 +56,8 @@ void ReportUnlocked(const std::string& folder) {
 }
 
 void CopyUnlessPresent(const std::filesystem::path& source, const std::filesystem::path& target) {
-    if (Platform::Exists(target)) {
+    // A link in the file's place is replaced, as with every file of the per-user folder.
+    if (Platform::IdentifyFile(target)) {
         return;
     }
     if (const auto bytes = Platform::ReadFile(source)) {
