@@ -83,12 +83,14 @@ void Log::WriteRow(const std::string& html) {
         }
         return;
     }
-    if (!m_identity) {
+    const std::filesystem::path path = Platform::ExactPath(m_fileName);
+    // Before the session starts, rows go to whatever regular file has the name.
+    const auto identity = m_closingTags.empty() ? Platform::IdentifyFile(path) : m_identity;
+    if (!identity) {
         return;
     }
-    const std::filesystem::path path = Platform::ExactPath(m_fileName);
     // A full disk drops rows without a word, as the row that would say so could not be written either.
-    if (!Platform::OverwriteTail(path, *m_identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
+    if (!Platform::OverwriteTail(path, *identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
         !Platform::IsDiskFull(errno) && !std::exchange(m_lossReported, true)) {
         std::fprintf(stderr, "The log %s is no longer the file that this run started: its rows are skipped.\n",
                      path.c_str());

@@ -9,8 +9,8 @@
 namespace Orvane {
 
 /// The HTML log. Its file is a complete document after every row, and a row that cannot be written whole is dropped.
-/// Rows go only to the file that the session started; whatever is put in its place later gets none, and one line on
-/// standard error says so.
+/// Once the session has started, rows go only to its file; whatever is put in its place later gets none, and one line
+/// on standard error says so.
 /// Rows written before the log has a file name wait for the start of the session, which writes them below its header.
 class Log {
 public:
