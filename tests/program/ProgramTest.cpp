@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -233,22 +236,115 @@ TEST_F(ProgramTest, WritesNothingThroughLinksPlantedInTheUserFolder) {
     EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("version: build 14Apr2011"));
 }
 
-TEST_F(ProgramTest, APlayersFolderThatIsALinkIsReplacedByOneOfItsOwn) {
+TEST_F(ProgramTest, APlayersFolderThatIsALinkIsFollowedOnlyInAFolderOfThePlayersOwn) {
     namespace fs = std::filesystem;
+    using enum fs::perms;
     const fs::path elsewhere = Root() / "elsewhere";
     fs::create_directories(elsewhere);
     fs::create_directories(UserFolder());
     fs::create_directory_symlink(elsewhere, UserFolder() / "data");
-    Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)", "offscreen");
-    EXPECT_EQ(program->Wait(), 0) << program->Output();
-
-    EXPECT_TRUE(fs::is_empty(elsewhere));
+    for (const fs::perms others : {none, group_write | others_write}) {
+        fs::permissions(UserFolder(), owner_all | group_read | group_exec | others_read | others_exec | others);
+        Launch(std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)", "offscreen");
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+        EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    }
+    // The player's own link leads to the player's files; the one in a folder that others can write is replaced.
+    EXPECT_THAT(Read(elsewhere / "Ann_state.xml"), HasSubstr("Attic"));
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(UserFolder() / "data")));
-    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
     EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("A link stood in the place of the folder"));
 }
 
-TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEnds) {
+/// Saves once it has started, then waits for the file "go", saves again, logs a row and ends.
+constexpr const char* kWaitingForTheGo = R"lua(
+    function StartApplication()
+        GM:AddPlayer("Ann")
+        GM:SetCurrPlayer("Ann", true)
+        GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
+        GM:SavePlayers()
+        print("playing")
+        WaitForTheGo()
+    end
+    function WaitForTheGo()
+        if not io.open("go") then return GTimerDoString("WaitForTheGo()", 0.01) end
+        GM:GetCurrPlayer().m_gameState:SetState("Room", "Cellar")
+        print("saved", GM:SavePlayers())
+        Log("after the go")
+        APP:Exit()
+    end
+)lua";
+
+TEST_F(ProgramTest, AFolderChangedWhileTheGameRunsChangesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Root() / "elsewhere";
+    // What stands in a folder's place afterwards is a link to an empty folder elsewhere.
+    const std::pair<fs::path, fs::path> swaps[] = {{UserFolder() / "data", UserFolder() / "data moved"},
+                                                   {UserFolder(), Root() / "moved"}};
+    for (const auto& [folder, moved] : swaps) {
+        fs::remove_all(UserFolder());
+        fs::remove_all(Root() / "moved");
+        fs::create_directories(elsewhere);
+        Launch(kWaitingForTheGo, "offscreen");
+        ASSERT_TRUE(Says("playing"));
+        fs::rename(folder, moved);
+        fs::create_directory_symlink(elsewhere, folder);
+        Write("go", "");
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+        fs::remove("go");
+
+        EXPECT_THAT(program->Output(), HasSubstr("saved\ttrue"));
+        EXPECT_TRUE(fs::is_empty(elsewhere)) << folder;
+        const fs::path user = folder == UserFolder() ? moved : UserFolder();
+        EXPECT_THAT(Read(user / (folder == UserFolder() ? "data" : "data moved") / "Ann_state.xml"),
+                    HasSubstr("Cellar"));
+        EXPECT_THAT(Read(user / "Log.html"), HasSubstr("after the go"));
+        EXPECT_THAT(Read(user / "app.log"), HasSubstr("The End."));
+        EXPECT_THAT(Read(user / "app.ini"), HasSubstr("Windowed="));
+        EXPECT_TRUE(fs::exists(user / "ConsoleHistory.txt"));
+        fs::remove(folder);
+    }
+}
+
+TEST_F(ProgramTest, ALogReplacedWhileTheGameRunsIsNeitherWaitedForNorWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path victim = Root() / "victim";
+    const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto hardLink = [&](const fs::path& path) { fs::create_hard_link(victim, path); };
+    const std::pair<const char*, std::function<void(const fs::path&)>> plantings[] = {
+        {"Log.html", pipe}, {"app.log", hardLink}, {"Log.html", hardLink}, {"app.log", pipe}};
+    for (const auto& [name, plant] : plantings) {
+        Write(victim, "mine");
+        Launch(kWaitingForTheGo, "offscreen");
+        ASSERT_TRUE(Says("playing"));
+        fs::remove(UserFolder() / name);
+        plant(UserFolder() / name);
+        Write("go", "");
+        EXPECT_EQ(program->Wait(), 0) << name << program->Output();
+        fs::remove("go");
+
+        EXPECT_EQ(Read(victim), "mine") << name;
+        EXPECT_THAT(program->Output(), HasSubstr(std::string(name) + " is no longer the file that this run started"));
+        fs::remove(UserFolder() / name);
+    }
+}
+
+TEST_F(ProgramTest, AHugeListIsSetAsideAndTheGameStarts) {
+    namespace fs = std::filesystem;
+    constexpr size_t kHundredMegabytes = 100 << 20;
+    const std::string player = "        <Player Name=\"Ann\"/>\n";
+    std::string list = "<Players>\n    <Profiles CurrentPlayer=\"Ann\">\n";
+    while (list.size() < kHundredMegabytes) {
+        list += player;
+    }
+    Write(UserFolder() / "data/users.xml", list + "    </Profiles>\n    <Checksum Value=\"1\"/>\n</Players>");
+    Launch("function StartApplication() print('loaded', GM.last_players_load_result_) APP:Exit() end", "offscreen");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(program->Output(), HasSubstr("loaded\tprofiles list corrupted"));
+    EXPECT_GT(fs::file_size(UserFolder() / "data/users.xml.corrupt"), kHundredMegabytes);
+    EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("is larger than"));
+}
+
+TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEndsWhateverIsDoneToTheFolder) {
     // The first plays until the second has ended; the second would delete the first's player if it got so far.
     constexpr const char* kFirst = R"lua(
         function StartApplication()
@@ -275,28 +371,47 @@ TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEnds) {
         }
         return found;
     };
+    // What a player who tidies the folder might do to a lock file, before the start or while the first plays.
+    namespace fs = std::filesystem;
+    struct Interference {
+        const char* name;
+        std::function<void()> before, during;
+    };
+    const fs::path lockFile = UserFolder() / "app.lock";
+    const Interference interferences[] = {
+        {"nothing", [] {}, [] {}},
+        {"a lock file removed", [] {}, [&] { fs::remove(lockFile); }},
+        {"a folder in the lock file's place", [&] { fs::create_directories(lockFile); }, [] {}},
+    };
     Write("data/text/english.txt", Read(Testing::SourceFolder() / "data/text/english.txt"));
-    Launch(kFirst, "offscreen");
-    ASSERT_TRUE(Says("playing"));
-
     desktop.emplace(*this, 1280, 1024);
-    Testing::Process second(Command(kSecond, "x11"), Root() / "second.txt");
-    ASSERT_TRUE(Says(second, "Warning!: The game is already running."));
-    Testing::WaitUntil([&] {
-        desktop->Xdotool({"key", "Return"});
-        return !second.IsRunning();
-    });
-    EXPECT_EQ(second.Wait(), 1);
-    EXPECT_THAT(second.Output(), Not(testing::AnyOf(HasSubstr("second started"), HasSubstr("Sanitizer"))));
-    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
-    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"Ann\""));
+    for (const Interference& interference : interferences) {
+        SCOPED_TRACE(interference.name);
+        fs::remove_all(UserFolder());
+        fs::remove("second ended");
+        interference.before();
+        Launch(kFirst, "offscreen");
+        ASSERT_TRUE(Says("playing"));
+        interference.during();
 
-    Write("second ended", "");
-    EXPECT_EQ(program->Wait(), 0) << program->Output();
-    EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
-    EXPECT_EQ(count("Log.html", "Computername:"), 1);
-    EXPECT_EQ(count("app.log", "HGE Started"), 1);
-    EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+        Testing::Process second(Command(kSecond, "x11"), Root() / "second.txt");
+        ASSERT_TRUE(Says(second, "Warning!: The game is already running."));
+        Testing::WaitUntil([&] {
+            desktop->Xdotool({"key", "Return"});
+            return !second.IsRunning();
+        });
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_THAT(second.Output(), Not(testing::AnyOf(HasSubstr("second started"), HasSubstr("Sanitizer"))));
+        EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+        EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("Name=\"Ann\""));
+
+        Write("second ended", "");
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+        EXPECT_THAT(Read(UserFolder() / "data/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
+        EXPECT_EQ(count("Log.html", "Computername:"), 1);
+        EXPECT_EQ(count("app.log", "HGE Started"), 1);
+        EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("EntityManager is destroyed (0)."));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/app/Application.h"
 #include "engine/core/app/Drawing.h"
 #include "engine/core/base/Text.h"
+#include "engine/core/log/Log.h"
 #include "engine/core/resources/ResourceManager.h"
 #include "engine/core/script/LuaVM.h"
 #include "engine/platform/files/Files.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kZ = 1000;
 constexpr size_t kMaxOutputLines = 25;
+/// Thousands of lines, far beyond what anyone types; each byte read costs some fifty in memory.
+constexpr size_t kMaxHistoryBytes = 128 << 10;
 constexpr char kFirstPrintable = ' ';
 constexpr char kLastPrintable = '}';
 
@@ -79,7 +82,12 @@ CConsole::~CConsole() {
 }
 
 void CConsole::LoadHistory() {
-    const std::string text = Platform::ReadFile(m_historyFile).value_or("");
+    const auto read = Platform::ReadFile(m_historyFile, kMaxHistoryBytes);
+    if (!read && errno == EFBIG) {
+        Log::Instance().Warning("The console's history " + m_historyFile.string() + " is larger than " +
+                                std::to_string(kMaxHistoryBytes) + " bytes, and is read as empty.");
+    }
+    const std::string text = read.value_or("");
     const auto lines = Platform::SplitLines(text);
     if (lines.empty()) {
         return;

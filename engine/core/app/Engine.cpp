@@ -1,7 +1,6 @@
 #include "engine/core/app/Engine.h"
 
 #include <boost/numeric/conversion/cast.hpp>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -28,7 +27,6 @@ constexpr float kDefaultSoundVolume = 1;
 constexpr float kDefaultMusicVolume = 0.8f;
 constexpr int kStartUpResourceGroup = 1;
 constexpr float kLineDepth = 0.5f;
-constexpr const char* kLockFile = "app.lock";
 
 CEngine* g_engine = nullptr;
 
@@ -52,9 +50,14 @@ void ReportDestroyed(const std::string& owner, int survivors) {
     Log::Instance().Info(owner + " is destroyed: " + std::to_string(survivors));
 }
 
+void ReportUnlocked(const std::string& folder) {
+    Log::Instance().Warning("The file system of " + folder +
+                            " offers no locks, so a second copy of the game on this folder would not be kept out.");
+}
+
 void CopyUnlessPresent(const std::filesystem::path& source, const std::filesystem::path& target) {
-    std::error_code ignored;
-    if (std::filesystem::exists(target, ignored)) {
+    // A link in the file's place is replaced, as with every file of the per-user folder.
+    if (Platform::IdentifyFile(target)) {
         return;
     }
     if (const auto bytes = Platform::ReadFile(source)) {
@@ -78,7 +81,7 @@ CEngine::~CEngine() {
 }
 
 bool CEngine::Initialize() {
-    if (!LockUserFolder()) {
+    if (!HoldUserFolder()) {
         return false;
     }
     // Held from the start, so that what the audio device logs finds the one 2D engine.
@@ -86,6 +89,9 @@ bool CEngine::Initialize() {
     OpenAudio();
     Log::Instance().SetFileName(m_settings.userFolder + "Log.html");
     Log::Instance().StartSession();
+    if (m_unlocked) {
+        ReportUnlocked(m_settings.userFolder);
+    }
     InstallCallbacks();
     OpenUserFiles();
 
@@ -110,23 +116,29 @@ bool CEngine::Initialize() {
     return true;
 }
 
-bool CEngine::LockUserFolder() {
-    m_userFolderLock.emplace(Platform::ExactPath(m_settings.userFolder + kLockFile));
-    switch (m_userFolderLock->GetState()) {
-        case Platform::FileLock::State::Held:
+bool CEngine::HoldUserFolder() {
+    using enum Platform::HeldFolder::Lock;
+    m_userFolder.emplace(Platform::ExactPath(m_settings.userFolder), Platform::HeldFolder::Links::Followed);
+    switch (m_userFolder->TakeLock()) {
+        case Held:
             return true;
-        case Platform::FileLock::State::HeldElsewhere: {
+        case HeldElsewhere: {
             const Orvane::CLocalization& texts = Orvane::CLocalization::Instance();
             Platform::ShowMessageBox(texts.GetString("ALREADY_RUNNING"), texts.GetString("WARNING"),
                                      Platform::MessageKind::Warning);
             return false;
         }
-        case Platform::FileLock::State::Unavailable:
+        case Unsupported:
             // Files that cannot take a lock should not keep the player from the game.
-            std::fprintf(stderr, "The user folder cannot be locked: %s\n", std::strerror(m_userFolderLock->GetError()));
+            m_unlocked = true;
             return true;
+        case Failed:
+            break;
     }
-    return true;
+    Platform::ShowMessageBox("The folder " + m_settings.userFolder +
+                                 " cannot be used for the game's files: " + std::strerror(m_userFolder->GetError()),
+                             "Error", Platform::MessageKind::Error);
+    return false;
 }
 
 void CEngine::OpenAudio() {

@@ -93,8 +93,9 @@ protected:
     Settings m_settings;
 
 private:
-    /// Two programs on one user folder would undo each other's saves.
-    bool LockUserFolder();
+    /// Holds the user folder for the run, so that the files below it stay where they were when the game started. Two
+    /// programs on one user folder would undo each other's saves, so the folder is locked too.
+    bool HoldUserFolder();
     void OpenAudio();
     void InstallCallbacks();
     void OpenUserFiles();
@@ -109,8 +110,9 @@ private:
     void EndResources();
     void EndPlatform();
 
-    // First, so that the lock goes last.
-    std::optional<Platform::FileLock> m_userFolderLock;
+    // First, so that the folder and its lock go last.
+    std::optional<Platform::HeldFolder> m_userFolder;
+    bool m_unlocked = false;
     std::optional<hgeRef> m_hge;
     std::unique_ptr<hgeResourceManager> m_resourceScript;
     std::unique_ptr<EntityManager> m_entityManager;

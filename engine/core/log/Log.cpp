@@ -54,8 +54,9 @@ void Log::StartSession() {
     const std::string kept = KeptRows(Platform::ReadFile(path).value_or(""));
     const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
     m_closingTags = LogMarkup::kClosingTags;
-    Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header + std::exchange(m_waitingRows, {}) +
-                                    std::string(m_closingTags));
+    const bool written = Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header +
+                                                         std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
+    m_identity = written ? Platform::IdentifyFile(path) : std::nullopt;
 }
 
 void Log::Info(std::string_view message) {
@@ -83,9 +84,16 @@ void Log::WriteRow(const std::string& html) {
         return;
     }
     const std::filesystem::path path = Platform::ExactPath(m_fileName);
-    if (!Platform::OverwriteTail(path, m_closingTags.size(), row + std::string(m_closingTags)) && errno == ELOOP &&
-        !std::exchange(m_linkReported, true)) {
-        std::fprintf(stderr, "The log %s is a link, which is not followed: its rows are skipped.\n", path.c_str());
+    // Before the session starts, rows go to whatever regular file has the name.
+    const auto identity = m_closingTags.empty() ? Platform::IdentifyFile(path) : m_identity;
+    if (!identity) {
+        return;
+    }
+    // A full disk drops rows without a word, as the row that would say so could not be written either.
+    if (!Platform::OverwriteTail(path, *identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
+        !Platform::IsDiskFull(errno) && !std::exchange(m_lossReported, true)) {
+        std::fprintf(stderr, "The log %s is no longer the file that this run started: its rows are skipped.\n",
+                     path.c_str());
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/files/Files.h"
+
 namespace Orvane {
 
-/// The HTML log. Its file is a complete document after every row, and a row that cannot be written is dropped; a link
-/// put in the file's place gets no rows, and one line on standard error.
+/// The HTML log. Its file is a complete document after every row, and a row that cannot be written whole is dropped.
+/// Once the session has started, rows go only to its file; whatever is put in its place later gets none, and one line
+/// on standard error says so.
 /// Rows written before the log has a file name wait for the start of the session, which writes them below its header.
 class Log {
 public:
@@ -31,9 +35,10 @@ private:
     void WriteRow(const std::string& html);
 
     std::string m_fileName;
+    std::optional<Platform::FileIdentity> m_identity;
     std::string_view m_closingTags;
     std::string m_waitingRows;
-    bool m_linkReported = false;
+    bool m_lossReported = false;
 };
 
 }  // namespace Orvane

@@ -56,8 +56,11 @@ bool IsWritableFolder(const std::string& folder) {
     if (folder.empty()) {
         return false;
     }
-    // A fresh name, as a file or link that stands at a fixed one may not be ours to write.
-    Platform::FreshFile probe(Platform::ExactPath(folder) / "writetest.dat");
+    // A fresh name, as a file or link that stands at a fixed one may not be ours to write. The folder is the game's
+    // own, so what a start that was cut short left goes.
+    const std::filesystem::path name = Platform::ExactPath(folder) / "writetest.dat";
+    Platform::RemoveDrafts(name);
+    Platform::FreshFile probe(name);
     return probe.Write("probe");
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/files/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <random>
 #include <utility>
 
@@ -16,7 +19,6 @@ namespace fs = std::filesystem;
 namespace Platform {
 namespace {
 
-constexpr off_t kMaxFileBytes = off_t{512} << 20;
 constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 /// A fresh name is the given one, this mark and random letters: eight more bytes, which the longest player's name
 /// leaves room for.
@@ -27,10 +29,13 @@ constexpr int kFreshNameTries = 100;
 /// The one draft name of earlier versions, which a cut-short write may have left.
 constexpr std::string_view kOldDraftMark = ".new";
 constexpr mode_t kFileMode = 0666;
+constexpr mode_t kFolderMode = 0777;
+constexpr mode_t kPermissionBits = 07777;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    explicit Descriptor(int number) : m_number(number) {}
+    Descriptor(Descriptor&& other) noexcept : m_number(std::exchange(other.m_number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -46,6 +51,69 @@ private:
     int m_number;
 };
 
+struct HeldEntry {
+    fs::path path;
+    int descriptor;
+};
+
+/// Only the main thread holds and lets go, but any thread may write a log line.
+std::mutex g_heldMutex;
+
+std::vector<HeldEntry>& HeldFolders() {
+    static std::vector<HeldEntry> folders;
+    return folders;
+}
+
+/// The absolute path, without a final separator.
+fs::path Normal(const fs::path& path) {
+    std::error_code ignored;
+    fs::path normal = fs::absolute(path, ignored).lexically_normal();
+    return normal.has_filename() || !normal.has_parent_path() ? normal : normal.parent_path();
+}
+
+/// Where a path is reached: through the innermost held folder that contains it, else from the working directory.
+struct Place {
+    int folder = AT_FDCWD;
+    std::string name;
+
+    bool IsHeld() const { return folder != AT_FDCWD; }
+
+    /// The folder that holds the entry.
+    Place Parent() const {
+        const fs::path parent = fs::path(name).parent_path();
+        return {folder, parent.empty() ? "." : parent.string()};
+    }
+    std::string Entry() const { return fs::path(name).filename(); }
+};
+
+Place Locate(const fs::path& path) {
+    const fs::path normal = Normal(path);
+    Place place{AT_FDCWD, normal};
+    size_t depth = 0;
+    const std::scoped_lock lock(g_heldMutex);
+    for (const HeldEntry& held : HeldFolders()) {
+        const auto [inHeld, inPath] = std::mismatch(held.path.begin(), held.path.end(), normal.begin(), normal.end());
+        const auto heldDepth = static_cast<size_t>(std::distance(held.path.begin(), held.path.end()));
+        if (inHeld != held.path.end() || heldDepth < depth) {
+            continue;
+        }
+        fs::path rest;
+        std::for_each(inPath, normal.end(), [&](const fs::path& element) { rest /= element; });
+        place = {held.descriptor, rest.empty() ? "." : rest.string()};
+        depth = heldDepth;
+    }
+    return place;
+}
+
+int OpenAt(const Place& place, int flags, mode_t mode = kFileMode) {
+    return openat(place.folder, place.name.c_str(), flags | O_CLOEXEC, mode);
+}
+
+std::optional<struct stat> StatusAt(const Place& place, int flags) {
+    struct stat status {};
+    return fstatat(place.folder, place.name.c_str(), &status, flags) == 0 ? std::optional(status) : std::nullopt;
+}
+
 fs::path& StoredProgramFolder() {
     static fs::path folder = [] {
         std::error_code ignored;
@@ -54,13 +122,13 @@ fs::path& StoredProgramFolder() {
     return folder;
 }
 
-bool Exists(const fs::path& path) {
+bool Reaches(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
 /// Of several matches the first in byte order wins, so that the choice does not depend on the file system.
 fs::path MatchIgnoringCase(const fs::path& folder, const fs::path& name) {
-    if (Exists(folder / name)) {
+    if (Reaches(folder / name)) {
         return name;
     }
     fs::path match;
@@ -107,15 +175,40 @@ bool IsDraftName(std::string_view entry, std::string_view target) {
            entry.find_first_not_of(kSuffixLetters, kFreshMark.size()) == entry.npos;
 }
 
-void RemoveDrafts(const fs::path& target) {
-    const std::string name = target.filename();
-    std::error_code error;
-    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (IsDraftName(entry->path().filename().native(), name)) {
-            unlink(entry->path().c_str());
-        }
+void SyncFolderOf(const Place& place) {
+    // The rename itself survives a power cut only once the folder is flushed.
+    if (const Descriptor folder(OpenAt(place.Parent(), O_RDONLY | O_DIRECTORY)); folder.IsOpen()) {
+        fsync(folder.Get());
     }
+}
+
+/// A regular file that the path still names as the identity has it; else nothing, with errno set.
+struct IdentifiedFile {
+    Descriptor descriptor;
+    off_t size = 0;
+};
+
+std::optional<IdentifiedFile> OpenIdentified(const fs::path& path, const FileIdentity& identity) {
+    // Without O_NONBLOCK, opening a pipe would wait for a reader.
+    IdentifiedFile file{Descriptor(OpenAt(Locate(path), O_RDWR | O_NOFOLLOW | O_NONBLOCK)), 0};
+    struct stat status {};
+    if (!file.descriptor.IsOpen() || fstat(file.descriptor.Get(), &status) != 0) {
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode) || FileIdentity{status.st_dev, status.st_ino} != identity) {
+        errno = ESTALE;
+        return std::nullopt;
+    }
+    file.size = status.st_size;
+    return file;
+}
+
+/// Cuts off what a failed write added, keeping its errno.
+bool TruncateBack(int descriptor, off_t size) {
+    const int error = errno;
+    ftruncate(descriptor, size);
+    errno = error;
+    return false;
 }
 
 }  // namespace
@@ -139,7 +232,7 @@ fs::path ExactPath(std::string_view name) {
 
 fs::path ContentPath(std::string_view name) {
     fs::path exact = ExactPath(name);
-    if (Exists(exact)) {
+    if (Reaches(exact)) {
         return exact;
     }
     fs::path matched;
@@ -149,15 +242,15 @@ fs::path ContentPath(std::string_view name) {
     return matched;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, size_t maxBytes) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    const Descriptor file(OpenAt(Locate(path), O_RDONLY | O_NONBLOCK));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
         return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode) || status.st_size > kMaxFileBytes) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (!S_ISREG(status.st_mode) || static_cast<size_t>(status.st_size) > maxBytes) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : S_ISREG(status.st_mode) ? EFBIG : EINVAL;
         return std::nullopt;
     }
     std::string bytes(status.st_size, '\0');
@@ -174,11 +267,53 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
+HeldFolder::HeldFolder(const fs::path& folder, Links links) : m_path(Normal(folder)) {
+    const int flags = O_RDONLY | O_DIRECTORY | (links == Links::Refused ? O_NOFOLLOW : 0);
+    m_descriptor = OpenAt(Locate(m_path), flags);
+    if (!IsOpen()) {
+        m_error = errno;
+        return;
+    }
+    const std::scoped_lock lock(g_heldMutex);
+    HeldFolders().push_back({m_path, m_descriptor});
+}
+
+HeldFolder::~HeldFolder() {
+    if (IsOpen()) {
+        {
+            const std::scoped_lock lock(g_heldMutex);
+            std::erase_if(HeldFolders(), [this](const HeldEntry& held) { return held.descriptor == m_descriptor; });
+        }
+        close(m_descriptor);
+    }
+}
+
+HeldFolder::Lock HeldFolder::TakeLock() {
+    if (!IsOpen()) {
+        return Lock::Failed;
+    }
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        return Lock::Held;
+    }
+    m_error = errno;
+    switch (m_error) {
+        case EWOULDBLOCK:
+            return Lock::HeldElsewhere;
+        case ENOLCK:
+        case EOPNOTSUPP:
+        case ENOSYS:
+        case EINVAL:
+            return Lock::Unsupported;
+        default:
+            return Lock::Failed;
+    }
+}
+
 FreshFile::FreshFile(const fs::path& stem) {
     for (int attempt = 0; attempt < kFreshNameTries && !IsOpen(); ++attempt) {
         m_path = fs::path(stem) += RandomSuffix();
         // O_EXCL also refuses a link, even one that leads nowhere.
-        m_descriptor = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        m_descriptor = OpenAt(Locate(m_path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         if (!IsOpen() && errno != EEXIST) {
             break;
         }
@@ -188,7 +323,7 @@ FreshFile::FreshFile(const fs::path& stem) {
 FreshFile::~FreshFile() {
     if (IsOpen()) {
         Close();
-        unlink(m_path.c_str());
+        RemoveFile(m_path);
     }
 }
 
@@ -196,13 +331,22 @@ bool FreshFile::Write(std::string_view bytes) {
     return IsOpen() && WriteAll(m_descriptor, bytes);
 }
 
+void FreshFile::KeepPermissionsOf(const fs::path& path) {
+    const auto status = StatusAt(Locate(path), AT_SYMLINK_NOFOLLOW);
+    if (IsOpen() && status && S_ISREG(status->st_mode)) {
+        fchmod(m_descriptor, status->st_mode & kPermissionBits);
+    }
+}
+
 bool FreshFile::MoveTo(const fs::path& target) {
     if (!IsOpen() || fsync(m_descriptor) != 0) {
         return false;
     }
     Close();
-    if (rename(m_path.c_str(), target.c_str()) != 0) {
-        unlink(m_path.c_str());
+    const Place from = Locate(m_path);
+    const Place to = Locate(target);
+    if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0) {
+        RemoveFile(m_path);
         return false;
     }
     return true;
@@ -214,57 +358,118 @@ void FreshFile::Close() {
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     FreshFile draft(path);
+    draft.KeepPermissionsOf(path);
     if (!draft.Write(bytes) || !draft.MoveTo(path)) {
         return false;
     }
-    RemoveDrafts(path);
-    // The rename itself survives a power cut only once the folder is flushed.
-    if (const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder.IsOpen()) {
-        fsync(folder.Get());
+    const Place place = Locate(path);
+    if (place.IsHeld()) {
+        RemoveDrafts(path);
     }
+    SyncFolderOf(place);
     return true;
 }
 
-bool ReplaceLinkByFolder(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)) || unlink(path.c_str()) != 0) {
-        return false;
-    }
-    return fs::create_directory(path, error);
-}
-
-bool AppendToFile(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
-    return file.IsOpen() && WriteAll(file.Get(), bytes);
-}
-
-bool OverwriteTail(const fs::path& path, size_t tailSize, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_NOFOLLOW);
-    return file.IsOpen() && lseek(file.Get(), -static_cast<off_t>(tailSize), SEEK_END) >= 0 &&
-           WriteAll(file.Get(), bytes);
-}
-
-FileLock::FileLock(const fs::path& path) {
-    // Reading is enough for a lock. Without O_NONBLOCK, a pipe in the file's place would wait for a writer.
-    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    m_descriptor = open(path.c_str(), kFlags, kFileMode);
-    if (m_descriptor < 0 && errno == ELOOP) {
-        // A link is no lock file of ours: it is replaced, as the other files' links are.
-        unlink(path.c_str());
-        m_descriptor = open(path.c_str(), kFlags, kFileMode);
-    }
-    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
-        m_state = State::Held;
+void RemoveDrafts(const fs::path& path) {
+    const Place place = Locate(path);
+    const std::string name = place.Entry();
+    DIR* folder = fdopendir(OpenAt(place.Parent(), O_RDONLY | O_DIRECTORY));
+    if (!folder) {
         return;
     }
-    m_error = errno;
-    m_state = m_error == EWOULDBLOCK ? State::HeldElsewhere : State::Unavailable;
+    while (const dirent* entry = readdir(folder)) {
+        if (IsDraftName(entry->d_name, name)) {
+            unlinkat(dirfd(folder), entry->d_name, 0);
+        }
+    }
+    closedir(folder);
 }
 
-FileLock::~FileLock() {
-    if (m_descriptor >= 0) {
-        close(m_descriptor);
+bool ReplaceLinkByFolder(const fs::path& path) {
+    const Place place = Locate(path);
+    const auto status = StatusAt(place, AT_SYMLINK_NOFOLLOW);
+    if (!status || !S_ISLNK(status->st_mode) || unlinkat(place.folder, place.name.c_str(), 0) != 0) {
+        return false;
     }
+    return mkdirat(place.folder, place.name.c_str(), kFolderMode) == 0;
+}
+
+bool IsOwnLink(const fs::path& path) {
+    const Place place = Locate(path);
+    const auto link = StatusAt(place, AT_SYMLINK_NOFOLLOW);
+    const auto folder = StatusAt(place.Parent(), 0);
+    return link && S_ISLNK(link->st_mode) && link->st_uid == geteuid() && folder && folder->st_uid == geteuid() &&
+           (folder->st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool CreateFolders(const fs::path& path) {
+    const Place place = Locate(path);
+    fs::path built;
+    for (const fs::path& element : fs::path(place.name)) {
+        built /= element;
+        mkdirat(place.folder, built.c_str(), kFolderMode);
+    }
+    const auto status = StatusAt(place, 0);
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool Exists(const fs::path& path) {
+    return StatusAt(Locate(path), AT_SYMLINK_NOFOLLOW).has_value();
+}
+
+bool RemoveFile(const fs::path& path) {
+    const Place place = Locate(path);
+    return unlinkat(place.folder, place.name.c_str(), 0) == 0;
+}
+
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    const Place source = Locate(from);
+    const Place target = Locate(to);
+    return renameat2(source.folder, source.name.c_str(), target.folder, target.name.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+std::optional<FileIdentity> IdentifyFile(const fs::path& path) {
+    const auto status = StatusAt(Locate(path), AT_SYMLINK_NOFOLLOW);
+    if (!status || !S_ISREG(status->st_mode)) {
+        return std::nullopt;
+    }
+    return FileIdentity{status->st_dev, status->st_ino};
+}
+
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+
+bool AppendToFile(const fs::path& path, const FileIdentity& identity, std::string_view bytes) {
+    const auto file = OpenIdentified(path, identity);
+    if (!file) {
+        return false;
+    }
+    const int descriptor = file->descriptor.Get();
+    return (lseek(descriptor, 0, SEEK_END) >= 0 && WriteAll(descriptor, bytes)) || TruncateBack(descriptor, file->size);
+}
+
+bool OverwriteTail(const fs::path& path, const FileIdentity& identity, size_t tailSize, std::string_view bytes) {
+    const auto file = OpenIdentified(path, identity);
+    if (!file) {
+        return false;
+    }
+    const int descriptor = file->descriptor.Get();
+    const off_t start = file->size - static_cast<off_t>(tailSize);
+    std::string tail(tailSize, '\0');
+    if (start < 0 || pread(descriptor, tail.data(), tail.size(), start) != static_cast<ssize_t>(tail.size())) {
+        errno = EINVAL;
+        return false;
+    }
+    if (lseek(descriptor, start, SEEK_SET) >= 0 && WriteAll(descriptor, bytes)) {
+        return true;
+    }
+    // The tail goes back in place, so that the file reads as it did.
+    TruncateBack(descriptor, file->size);
+    const int error = errno;
+    pwrite(descriptor, tail.data(), tail.size(), start);
+    errno = error;
+    return false;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

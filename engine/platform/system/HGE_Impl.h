@@ -119,7 +119,7 @@ private:
     std::unique_ptr<Platform::Clock> m_clock;
 
     Platform::PlainLog m_log;
-    Platform::IniFile m_ini;
+    Platform::IniFile m_ini{[this](std::string_view line) { m_log.Write("-WARNING: " + std::string(line)); }};
     Platform::ResourceStore m_resources;
     Platform::Random m_random;
     Platform::Renderer m_renderer{[this](std::string_view line) { m_log.Write(line); }};

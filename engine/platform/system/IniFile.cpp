@@ -3,8 +3,10 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "engine/platform/files/Files.h"
 
@@ -15,7 +17,7 @@ struct IniFile::Contents {
     CSimpleIniA values;
 };
 
-IniFile::IniFile() = default;
+IniFile::IniFile(std::function<void(std::string_view)> complain) : m_complain(std::move(complain)) {}
 IniFile::~IniFile() = default;
 
 void IniFile::SetFile(const std::string& name) {
@@ -57,7 +59,11 @@ bool IniFile::SetString(const char* section, const char* key, const std::string&
 
 /// Parses only when the bytes have changed.
 void IniFile::Refresh() {
-    std::string bytes = ReadFile(m_file).value_or("");
+    const auto read = ReadFile(m_file, kMaxBytes);
+    if (!read && errno == EFBIG && m_complain && !std::exchange(m_sizeReported, true)) {
+        m_complain(m_file.string() + " is larger than " + std::to_string(kMaxBytes) + " bytes, and is read as empty.");
+    }
+    std::string bytes = read.value_or("");
     if (m_contents && m_contents->bytes == bytes) {
         return;
     }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
-/// Settings by section and key, both without regard to case. Changes that others make to the file are seen.
+/// Settings by section and key, both without regard to case. Changes that others make to the file are seen. A file
+/// larger than kMaxBytes is read as empty, which the complaint says once.
 class IniFile {
 public:
-    IniFile();
+    /// Settings take a few lines; a file a thousand times longer is no settings file.
+    static constexpr size_t kMaxBytes = 64 << 10;
+
+    explicit IniFile(std::function<void(std::string_view)> complain = {});
     ~IniFile();
 
     /// With an empty name nothing is found and nothing can be set.
@@ -30,8 +36,10 @@ private:
 
     void Refresh();
 
+    std::function<void(std::string_view)> m_complain;
     std::filesystem::path m_file;
     std::unique_ptr<Contents> m_contents;
+    bool m_sizeReported = false;
 };
 
 }  // namespace Platform

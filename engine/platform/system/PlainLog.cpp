@@ -17,17 +17,18 @@ namespace Platform {
 
 void PlainLog::SetFile(const std::string& name) {
     m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
-    if (!m_file.empty() && !ReplaceFile(m_file, "")) {
+    m_identity = !m_file.empty() && ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
+    if (!m_identity) {
         m_file.clear();
     }
 }
 
 void PlainLog::Write(std::string_view line) const {
-    if (!m_file.empty()) {
-        if (!AppendToFile(m_file, std::string(line) + '\n') && errno == ELOOP && !std::exchange(m_linkReported, true)) {
-            std::fprintf(stderr, "The log %s is a link, which is not followed: its lines are skipped.\n",
-                         m_file.c_str());
-        }
+    // A full disk drops lines without a word, as the line that would say so could not be written either.
+    if (m_identity && !AppendToFile(m_file, *m_identity, std::string(line) + '\n') && !IsDiskFull(errno) &&
+        !std::exchange(m_lossReported, true)) {
+        std::fprintf(stderr, "The log %s is no longer the file that this run started: its lines are skipped.\n",
+                     m_file.c_str());
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/platform/files/Files.h"
+
 namespace Platform {
 
-/// The 2D engine's text log. The file is closed after every line, so a crash loses nothing. A link put in the file's
-/// place gets no lines, and one line on standard error.
+/// The 2D engine's text log. The file is closed after every line, so a crash loses nothing, and a line that cannot be
+/// written whole is dropped. Lines go only to the file that SetFile made; whatever is put in its place later gets none,
+/// and one line on standard error says so.
 class PlainLog {
 public:
     /// Empties the file, replacing a link in its place. An empty name turns the log off.
@@ -20,7 +24,8 @@ public:
 
 private:
     std::filesystem::path m_file;
-    mutable bool m_linkReported = false;
+    std::optional<FileIdentity> m_identity;
+    mutable bool m_lossReported = false;
 };
 
 }  // namespace Platform

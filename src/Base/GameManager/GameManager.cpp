@@ -26,11 +26,13 @@ constexpr const char* kPlayer = "Player";
 constexpr const char* kName = "Name";
 
 constexpr std::string_view kSetAsideSuffix = ".corrupt";
+/// A second damaged file is set aside beside the first, with a number: ".corrupt2" and on.
+constexpr int kMostSetAside = 9;
 constexpr size_t kMaxFileNameLength = 255;
 constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - kSetAsideSuffix.size();
 
 bool FitsFileName(const std::string& name) {
-    return name.size() <= kMaxNameLength &&
+    return !name.empty() && name.size() <= kMaxNameLength &&
            std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c); });
 }
 
@@ -39,18 +41,11 @@ std::string StatePath(const std::string& name) {
 }
 
 bool FileExists(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(Platform::ExactPath(path), ignored);
+    return Platform::Exists(Platform::ExactPath(path));
 }
 
 void RemoveFile(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove(Platform::ExactPath(path), ignored);
-}
-
-void SetAside(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::rename(Platform::ExactPath(path), Platform::ExactPath(path) += kSetAsideSuffix, ignored);
+    Platform::RemoveFile(Platform::ExactPath(path));
 }
 
 /// What a look at one of the players' files found.
@@ -98,18 +93,50 @@ bool CGameManager::Exists() {
 void CGameManager::SetProfilesPath(const std::string& relativePath) {
     const std::string userFolder = GetApplication()->GetUserDataFolder();
     m_profilesPath = userFolder + relativePath;
-    KeepPlayersFolderOwn(userFolder);
+    HoldPlayersFolder(userFolder);
 }
 
-/// Beside the program the players' folder is the content's own, which may be a link by design. Anywhere else, a link
-/// in its place would carry every player's file to wherever it leads.
-void CGameManager::KeepPlayersFolderOwn(const std::string& userFolder) const {
+/// Beside the program the players' folder is the content's own, which may be a link by design, and so is a link that
+/// players made in a folder that only they can write, to keep their files elsewhere. In a folder that others can
+/// write, a link would carry every player's file to wherever someone else wanted it. Once held, the folder stays the
+/// one that the game found at the start.
+void CGameManager::HoldPlayersFolder(const std::string& userFolder) {
+    using Links = Platform::HeldFolder::Links;
     const auto folder = [](const std::string& name) { return Platform::ExactPath(name).lexically_normal(); };
     const std::filesystem::path players = Platform::ExactPath(m_profilesPath).parent_path();
-    if (folder(userFolder) != folder(Orvane::GetProgramFolder()) && Platform::ReplaceLinkByFolder(players)) {
+    Links links = Links::Refused;
+    if (folder(userFolder) == folder(Orvane::GetProgramFolder()) || Platform::IsOwnLink(players)) {
+        links = Links::Followed;
+    } else if (Platform::ReplaceLinkByFolder(players)) {
         Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
                                         "; the players' files are kept in a folder of the game's own.");
     }
+    m_playersFolder.reset();
+    Platform::CreateFolders(players);
+    m_playersFolder.emplace(players, links);
+    if (!m_playersFolder->IsOpen()) {
+        Orvane::Log::Instance().Error("The players' folder " + players.string() + " cannot be opened: " +
+                                      std::generic_category().message(m_playersFolder->GetError()));
+    }
+}
+
+void CGameManager::SetAside(const std::string& path) {
+    const std::filesystem::path file = Platform::ExactPath(path);
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        std::filesystem::path aside = std::filesystem::path(file) += kSetAsideSuffix;
+        if (number > 1) {
+            aside += std::to_string(number);
+        }
+        if (Platform::RenameWithoutReplacing(file, aside)) {
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    Orvane::Log::Instance().Error("The damaged file " + file.string() +
+                                  " cannot be set aside. It is left as it is for this run.");
+    m_held.insert(path);
 }
 
 bool CGameManager::LoadPlayers() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/Handle.h"
+#include "engine/platform/files/Files.h"
 #include "src/Base/BuildSwitches.h"
 #include "src/Base/GameManager/Player.h"
 #include "src/Base/Screen/ScreenController.h"
@@ -68,7 +70,10 @@ protected:
     CGameManager() = default;
 
 private:
-    void KeepPlayersFolderOwn(const std::string& userFolder) const;
+    void HoldPlayersFolder(const std::string& userFolder);
+    /// Moves a damaged file out of the way, keeping any that an earlier run set aside. A file that cannot be moved is
+    /// held, so that nothing writes over it.
+    void SetAside(const std::string& path);
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
     /// With the progress and preferences of the file, if one is given.
@@ -85,6 +90,7 @@ private:
     std::string m_profilesPath;
     bool m_loaded = false;         ///< Until then the files belong to players that are not known yet.
     std::set<std::string> m_held;  ///< Files that could not be read in this run; what they hold is not known to it.
+    std::optional<Platform::HeldFolder> m_playersFolder;
     Timer m_timer;
 };
 

@@ -20,6 +20,7 @@ namespace {
 
 static_assert(XMLDocument::kNoError == TiXmlBase::TIXML_NO_ERROR);
 static_assert(XMLDocument::kCannotOpen == TiXmlBase::TIXML_ERROR_OPENING_FILE);
+static_assert(XMLDocument::kTooLarge == TiXmlBase::TIXML_ERROR);
 
 constexpr const char* kIndentStep = "    ";
 constexpr size_t kLongestUtf8Sequence = 4;
@@ -43,14 +44,15 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
-std::filesystem::path Locate(const std::string& path) {
-    std::filesystem::path exact = Platform::ExactPath(path);
+bool IsInUserFolder(const std::filesystem::path& exact) {
     const QuorFramework::CEngine* engine = QuorFramework::GetEngine();
     const std::string userFolder = engine ? engine->GetUserDataFolder() : "";
-    if (!userFolder.empty() && exact.native().starts_with(Platform::ExactPath(userFolder).native())) {
-        return exact;
-    }
-    return Platform::ContentPath(path);
+    return !userFolder.empty() && exact.native().starts_with(Platform::ExactPath(userFolder).native());
+}
+
+std::filesystem::path Locate(const std::string& path) {
+    std::filesystem::path exact = Platform::ExactPath(path);
+    return IsInUserFolder(exact) ? exact : Platform::ContentPath(path);
 }
 
 /// What TinyXML would make of the bytes if it read the file itself.
@@ -208,7 +210,16 @@ void XMLElement::Write(std::string& out, const std::string& indent) const {
 }
 
 bool XMLDocument::Load(const std::string& path) {
-    const std::optional<std::string> bytes = Platform::ReadFile(Locate(path));
+    const std::filesystem::path file = Locate(path);
+    const size_t limit = IsInUserFolder(file) ? kMaxUserFileBytes : Platform::kMaxFileBytes;
+    const std::optional<std::string> bytes = Platform::ReadFile(file, limit);
+    if (!bytes && errno == EFBIG) {
+        Orvane::Log::Instance().Error("The file " + file.string() + " is larger than " + std::to_string(limit) +
+                                      " bytes, which no file of the game's nears: it is not read.");
+        m_openError = 0;
+        m_error = kTooLarge;
+        return false;
+    }
     m_openError = bytes ? 0 : errno;
     m_error = bytes ? Parse(*bytes) : kCannotOpen;
     return m_error == kNoError;
@@ -237,9 +248,7 @@ int XMLDocument::Parse(std::string_view bytes) {
 
 bool XMLDocument::Save(const std::string& path) const {
     const std::filesystem::path file = Locate(path);
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (Platform::ReplaceFile(file, m_root->GetString(""))) {
+    if (Platform::CreateFolders(file.parent_path()) && Platform::ReplaceFile(file, m_root->GetString(""))) {
         return true;
     }
     Orvane::Log::Instance().Error("Cannot write the file " + file.string());

@@ -65,15 +65,21 @@ public:
     /// Keeps everything that walks a tree well within the stack. A deeper file is a parse error.
     static constexpr int kMaxDepth = 256;
 
+    /// Ten times what years of play write, and still small enough to read at once. A larger file in the per-user
+    /// folder is not read, as its tree would take a hundred times its size.
+    static constexpr size_t kMaxUserFileBytes = 1 << 20;
+
     /// Load errors are TinyXML's numbers; the others are parse errors.
     static constexpr int kNoError = 0;
     static constexpr int kCannotOpen = 2;
+    static constexpr int kTooLarge = 1;
 
     explicit XMLDocument(std::string rootName = {}) : m_root(std::make_shared<XMLElement>(std::move(rootName))) {}
     XMLDocument(const XMLDocument&) = delete;
     XMLDocument& operator=(const XMLDocument&) = delete;
 
     /// A failure leaves the tree as it was. Paths are matched exactly in the per-user folder, and as content elsewhere.
+    /// A file of the per-user folder that is larger than kMaxUserFileBytes fails with kTooLarge, and a log row.
     bool Load(const std::string& path);
     /// Makes the missing folders. A failure is logged, and leaves the old file.
     bool Save(const std::string& path) const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/script/LuaVM.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/TestEngine.h"
 
 namespace Orvane {
@@ -67,6 +68,16 @@ TEST_F(ConsoleTest, TheHistoryIsWalkedAndKept) {
     Quit();
 
     EXPECT_EQ(Read(HistoryFile()), "3\nold\na\nb\na\n");
+}
+
+TEST_F(ConsoleTest, AnAbsurdlyLongHistoryIsReadAsEmpty) {
+    constexpr size_t kLongerThanAnyHistory = 128 << 10;
+    Write(HistoryFile(), "1\n" + std::string(kLongerThanAnyHistory, 'a') + "\n");
+    Open();
+    EXPECT_EQ(After(HGEK_UP), "");
+    EXPECT_THAT(
+        Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
+        testing::Contains(testing::HasSubstr("ConsoleHistory.txt is larger than 131072 bytes, and is read as empty.")));
 }
 
 TEST_F(ConsoleTest, APastedTextOfSeveralLinesRunsAsPastedAndIsOneEntry) {

@@ -7,11 +7,13 @@
 
 #include "engine/core/base/Singleton.h"
 #include "engine/core/log/LogMarkup.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Sandbox.h"
 
 namespace Orvane {
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -107,6 +109,18 @@ TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
     EXPECT_THAT(html, EndsWith(kClosingTags));
 }
 
+TEST_F(HtmlLog, ARowThatFindsTheDiskFullIsLeftOutWhole) {
+    Log::Instance().StartSession();
+    const std::string started = m_sandbox.Read("Log.html");
+    {
+        const Testing::FullDisk full(started.size() + kClosingTags.size());
+        Log::Instance().Info("a row longer than the room that is left on the disk");
+    }
+    EXPECT_EQ(m_sandbox.Read("Log.html"), started);
+    Log::Instance().Info("after");
+    EXPECT_THAT(m_sandbox.Read("Log.html"), AllOf(HasSubstr("after"), EndsWith(kClosingTags)));
+}
+
 TEST_F(HtmlLog, ALinkPutInItsPlaceLaterGetsNoRowsAndIsToldOnce) {
     namespace fs = std::filesystem;
     Log::Instance().StartSession();
@@ -121,7 +135,7 @@ TEST_F(HtmlLog, ALinkPutInItsPlaceLaterGetsNoRowsAndIsToldOnce) {
 
     EXPECT_EQ(m_sandbox.Read("mine"), "mine");
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
-    EXPECT_THAT(told, HasSubstr("Log.html is a link"));
+    EXPECT_THAT(told, HasSubstr("Log.html is no longer the file that this run started"));
 }
 
 }  // namespace

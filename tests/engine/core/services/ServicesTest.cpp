@@ -61,6 +61,7 @@ TEST_F(Services, TheSaveFolderIsTheFirstWritableOne) {
     m_sandbox.Write(m_root + "/mine", "mine");
     fs::create_directories(m_sandbox.UserFolder());
     fs::create_symlink(m_root + "/mine", m_sandbox.UserFolder() / "writetest.dat");
+    m_sandbox.Write(m_sandbox.UserFolder() / "writetest.dat.~Ab3xYz", "a probe that a kill left");
     EXPECT_EQ(FindSaveFolder("Fenwold Studio\\Lanternfold 2\\", "."), m_sandbox.UserFolder().string() + "/");
     EXPECT_EQ(m_sandbox.Read(m_root + "/mine"), "mine");
     EXPECT_THAT(Names(m_sandbox.UserFolder()), testing::ElementsAre("writetest.dat"));
@@ -127,6 +128,10 @@ TEST_F(Services, ACopyLandsInTheDocumentsFolderAndNowhereElse) {
     // The documents folder may itself be a link; links inside it may lead anywhere.
     m_sandbox.Write("data/guide.txt", "new");
     m_sandbox.Write(m_root + "/papers/Guide.txt", "old");
+    // Names that a replacement's drafts might have; in the documents they are the player's own.
+    for (const char* neighbour : {"/papers/Guide.txt.new", "/papers/Guide.txt.~Ab3xYz"}) {
+        m_sandbox.Write(m_root + neighbour, "mine");
+    }
     m_sandbox.Write(m_root + "/mine.txt", "mine");
     fs::create_directories(m_root + "/papers/inner");
     fs::create_symlink(m_root + "/papers", m_root + "/Documents");
@@ -142,6 +147,8 @@ TEST_F(Services, ACopyLandsInTheDocumentsFolderAndNowhereElse) {
     SaveResourceIntoMyDocumetsFolder("data/guide.txt", "Inner/Guide.txt");
 
     EXPECT_EQ(m_sandbox.Read(m_root + "/papers/Guide.txt"), "new");
+    EXPECT_EQ(m_sandbox.Read(m_root + "/papers/Guide.txt.new"), "mine");
+    EXPECT_EQ(m_sandbox.Read(m_root + "/papers/Guide.txt.~Ab3xYz"), "mine");
     EXPECT_EQ(m_sandbox.Read(m_root + "/papers/inner/Guide.txt"), "new");
     EXPECT_EQ(m_sandbox.Read(m_root + "/mine.txt"), "mine");
     EXPECT_TRUE(fs::is_symlink(m_root + "/papers/out"));

@@ -1,7 +1,11 @@
 #include "engine/platform/files/Files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "tests/support/FullDisk.h"
@@ -33,21 +37,35 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
     return names;
 }
 
-TEST_F(FilesTest, AReplacementFollowsNoLinkAndClearsAwayOldDrafts) {
+TEST_F(FilesTest, AReplacementFollowsNoLinkAndClearsAwayOnlyItsOwnDrafts) {
     namespace fs = std::filesystem;
     const fs::path folder = ProgramFolder() / "saves";
     Write("mine", "mine");
-    Write("saves/file.~Ab3dE9", "a draft that a kill left");
+    for (const char* name : {"saves/file.~Ab3dE9", "elsewhere/file.~Ab3dE9", "elsewhere/file.new"}) {
+        Write(name, "a draft that a kill left, or someone's own file");
+    }
     Write("saves/file.~toolong", "not a draft");
     Write("saves/file.newer", "not a draft");
     fs::create_symlink(ProgramFolder() / "mine", folder / "file");
     fs::create_symlink(ProgramFolder() / "mine", folder / "file.new");
 
+    const HeldFolder held(folder, HeldFolder::Links::Refused);
     EXPECT_TRUE(ReplaceFile(folder / "file", "new"));
+    EXPECT_TRUE(ReplaceFile(ProgramFolder() / "elsewhere/file", "new"));
     EXPECT_EQ(Read("mine"), "mine");
     EXPECT_FALSE(fs::is_symlink(folder / "file"));
     EXPECT_EQ(Read("saves/file"), "new");
     EXPECT_THAT(Names(folder), testing::ElementsAre("file", "file.newer", "file.~toolong"));
+    EXPECT_THAT(Names(ProgramFolder() / "elsewhere"), testing::ElementsAre("file", "file.new", "file.~Ab3dE9"));
+}
+
+TEST_F(FilesTest, AReplacementKeepsThePermissionsOfTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path file = ProgramFolder() / "file";
+    Write("file", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(ReplaceFile(file, "new"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FilesTest, AFailedReplacementKeepsTheOldBytesAndLeavesNoDraft) {
@@ -67,37 +85,106 @@ TEST_F(FilesTest, AFailedReplacementKeepsTheOldBytesAndLeavesNoDraft) {
     EXPECT_THAT(Names(folder), testing::ElementsAre("file", "folder"));
 }
 
-TEST_F(FilesTest, AppendingAndOverwritingFollowNoLink) {
+TEST_F(FilesTest, AppendingAndOverwritingReachOnlyTheFileIdentified) {
     namespace fs = std::filesystem;
+    const fs::path log = ExactPath("log");
     Write("mine", "mine");
-    fs::create_symlink(ProgramFolder() / "mine", ProgramFolder() / "log");
+    Write("log", "ab");
+    const auto identity = IdentifyFile(log);
+    ASSERT_TRUE(identity);
+    EXPECT_TRUE(AppendToFile(log, *identity, "c>"));
+    EXPECT_TRUE(OverwriteTail(log, *identity, 1, "d>"));
+    EXPECT_FALSE(OverwriteTail(log, *identity, 9, "longer than the file"));
+    EXPECT_EQ(Read("log"), "abcd>");
 
-    EXPECT_FALSE(AppendToFile(ExactPath("log"), "row"));
-    EXPECT_FALSE(OverwriteTail(ExactPath("log"), 1, "row"));
+    // What stands in the file's place later: a link, a pipe that nobody reads or does, another file's hard link.
+    int reader = -1;
+    const auto plant = [&](const std::function<void()>& make) {
+        fs::remove(log);
+        make();
+        EXPECT_FALSE(AppendToFile(log, *identity, "row"));
+        EXPECT_FALSE(OverwriteTail(log, *identity, 1, "row"));
+    };
+    plant([&] { fs::create_symlink(ProgramFolder() / "mine", log); });
+    plant([&] { ASSERT_EQ(mkfifo(log.c_str(), 0600), 0); });
+    plant([&] {
+        ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+        reader = open(log.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+    });
+    plant([&] { fs::create_hard_link(ProgramFolder() / "mine", log); });
+    plant([] {});
+    close(reader);
     EXPECT_EQ(Read("mine"), "mine");
-
-    EXPECT_TRUE(AppendToFile(ExactPath("new log"), "ab"));
-    EXPECT_TRUE(AppendToFile(ExactPath("new log"), "c>"));
-    EXPECT_TRUE(OverwriteTail(ExactPath("new log"), 1, "d>"));
-    EXPECT_FALSE(OverwriteTail(ExactPath("new log"), 9, "longer than the file"));
-    EXPECT_FALSE(OverwriteTail(ExactPath("missing"), 0, "row"));
-    EXPECT_EQ(Read("new log"), "abcd>");
-    EXPECT_FALSE(fs::exists(ExactPath("missing")));
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_FALSE(IdentifyFile(ProgramFolder() / "mine") == identity);
 }
 
-TEST_F(FilesTest, ALockIsHeldOnceAtATimeAndNeverThroughALink) {
-    namespace fs = std::filesystem;
-    Write("mine", "mine");
-    fs::create_symlink(ProgramFolder() / "mine", ProgramFolder() / "lock");
+TEST_F(FilesTest, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
+    const std::filesystem::path log = ExactPath("log");
+    Write("log", "<rows></end>");
+    const auto identity = IdentifyFile(log);
+    ASSERT_TRUE(identity);
     {
-        const FileLock first(ExactPath("lock"));
-        EXPECT_EQ(first.GetState(), FileLock::State::Held);
-        EXPECT_EQ(FileLock(ExactPath("lock")).GetState(), FileLock::State::HeldElsewhere);
+        const Testing::FullDisk full(std::string_view("<rows><row/></end>").size());
+        EXPECT_FALSE(OverwriteTail(log, *identity, 6, "<row/><row/></end>"));
+        EXPECT_FALSE(AppendToFile(log, *identity, "<a row too long>"));
+        EXPECT_TRUE(IsDiskFull(errno));
+        EXPECT_EQ(Read("log"), "<rows></end>");
+        EXPECT_TRUE(OverwriteTail(log, *identity, 6, "<row/></end>"));
     }
-    EXPECT_EQ(FileLock(ExactPath("lock")).GetState(), FileLock::State::Held);
-    EXPECT_EQ(FileLock(ExactPath("no folder/lock")).GetState(), FileLock::State::Unavailable);
-    EXPECT_EQ(Read("mine"), "mine");
-    EXPECT_FALSE(fs::is_symlink(ExactPath("lock")));
+    EXPECT_EQ(Read("log"), "<rows><row/></end>");
+}
+
+TEST_F(FilesTest, AHeldFolderIsReachedWhateverIsDoneToItsPath) {
+    namespace fs = std::filesystem;
+    Write("user/file", "old");
+    Write("elsewhere/file", "theirs");
+    const fs::path user = ProgramFolder() / "user";
+    fs::create_directory_symlink(user, ProgramFolder() / "link");
+    EXPECT_FALSE(HeldFolder(ProgramFolder() / "link", HeldFolder::Links::Refused).IsOpen());
+    EXPECT_TRUE(HeldFolder(ProgramFolder() / "link", HeldFolder::Links::Followed).IsOpen());
+
+    const HeldFolder held(user, HeldFolder::Links::Refused);
+    ASSERT_TRUE(held.IsOpen());
+
+    fs::rename(user, ProgramFolder() / "moved");
+    fs::create_directory_symlink(ProgramFolder() / "elsewhere", user);
+    EXPECT_EQ(ReadFile(user / "file"), "old");
+    EXPECT_TRUE(ReplaceFile(user / "file", "new"));
+    EXPECT_TRUE(CreateFolders(user / "data/inner"));
+    EXPECT_TRUE(RenameWithoutReplacing(user / "file", user / "data/file"));
+    EXPECT_EQ(Read("moved/data/file"), "new");
+    EXPECT_EQ(Names(ProgramFolder() / "elsewhere"), std::set<std::string>{"file"});
+    EXPECT_EQ(Read("elsewhere/file"), "theirs");
+}
+
+TEST_F(FilesTest, AFolderIsLockedOnceAtATime) {
+    namespace fs = std::filesystem;
+    Write("user/app.lock", "");
+    {
+        HeldFolder first(ProgramFolder() / "user", HeldFolder::Links::Followed);
+        EXPECT_EQ(first.TakeLock(), HeldFolder::Lock::Held);
+        // Nothing that is done to the folder's entries unlocks it.
+        fs::remove(ProgramFolder() / "user/app.lock");
+        EXPECT_EQ(HeldFolder(ProgramFolder() / "user", HeldFolder::Links::Followed).TakeLock(),
+                  HeldFolder::Lock::HeldElsewhere);
+    }
+    EXPECT_EQ(HeldFolder(ProgramFolder() / "user", HeldFolder::Links::Followed).TakeLock(), HeldFolder::Lock::Held);
+    EXPECT_EQ(HeldFolder(ProgramFolder() / "no folder", HeldFolder::Links::Followed).TakeLock(),
+              HeldFolder::Lock::Failed);
+}
+
+TEST_F(FilesTest, OnlyAnOwnLinkInAFolderOfOnesOwnCountsAsTheUsers) {
+    namespace fs = std::filesystem;
+    Write("user/file", "");
+    fs::create_directory_symlink(ProgramFolder(), ProgramFolder() / "user/link");
+    fs::permissions(ProgramFolder() / "user", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(IsOwnLink(ProgramFolder() / "user/link"));
+    EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/file"));
+    EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/missing"));
+    fs::permissions(ProgramFolder() / "user", fs::perms::group_write, fs::perm_options::add);
+    EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/link"));
 }
 
 TEST_F(FilesTest, LinesEndInEitherWay) {

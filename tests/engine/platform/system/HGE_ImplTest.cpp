@@ -65,7 +65,7 @@ TEST_F(HGE_ImplTest, ALinkPutInThePlaceOfTheLogGetsNoLinesAndIsToldOnce) {
 
     EXPECT_EQ(Read("mine"), "mine");
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
-    EXPECT_THAT(told, HasSubstr("engine.log is a link"));
+    EXPECT_THAT(told, HasSubstr("engine.log is no longer the file that this run started"));
 }
 
 TEST_F(HGE_ImplTest, OfTheAddedStatesOnlyTheTextureClampReadsBack) {
@@ -124,6 +124,18 @@ TEST_F(HGE_ImplTest, SettingsIgnoreCaseAndSurviveOddValues) {
 
     Write("app.ini", "[System]\nWindowed=5");
     EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 5);
+}
+
+TEST_F(HGE_ImplTest, AnAbsurdlyLargeSettingsFileIsReadAsEmptyAndSaidOnce) {
+    constexpr size_t kLongerThanAnySettings = 64 << 10;
+    hge->System_SetState(HGE_LOGFILE, "engine.log");
+    Write("app.ini", "[SYSTEM]\nWindowed=1\n" + std::string(kLongerThanAnySettings, ';'));
+    hge->System_SetState(HGE_INIFILE, "app.ini");
+    EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 7);
+    EXPECT_EQ(hge->Ini_GetInt("SYSTEM", "Windowed", 7), 7);
+    const std::string log = Read("engine.log");
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, HasSubstr("-WARNING: " + (ProgramFolder() / "app.ini").string() + " is larger than 65536 bytes"));
 }
 
 TEST_F(HGE_ImplTest, ASettingThatCannotBeSavedHoldsForTheRun) {

@@ -8,6 +8,7 @@
 #include "engine/media/audio/AudioManager.h"
 #include "src/Base/GameManager/Checksum.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/LogFile.h"
 #include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
@@ -163,7 +164,7 @@ TEST_F(GameManagerTest, ANameCannotLeadOutOfTheFolder) {
     StartGame();
 
     EXPECT_EQ(Loaded(), "0 profile corrupted:../victim");
-    Lua(R"(for _, name in ipairs{"../victim", "..\\victim", "a\0b", "a\nb", ("x"):rep(250)} do
+    Lua(R"(for _, name in ipairs{"", "../victim", "..\\victim", "a\0b", "a\nb", ("x"):rep(250)} do
                assert(not GM:AddPlayer(name), name)
            end
            assert(GM:AddPlayer(("x"):rep(237)) and GM:SavePlayers()))");
@@ -187,16 +188,42 @@ TEST_F(GameManagerTest, ADamagedStateIsSetAsideAndItsPlayerDropped) {
     EXPECT_EQ(Loaded(), "1 profile corrupted:Ann");
 }
 
+TEST_F(GameManagerTest, ADamagedFileIsSetAsideBesideEarlierOnesOrLeftAlone) {
+    SaveTwoPlayers();
+    fs::create_directories(File("Ann_state.xml.corrupt/inside"));
+    Write(File("Ann_state.xml.corrupt2"), "damaged at an earlier start");
+    Edit("Ann_state.xml", "Attic", "Vault");
+    Restart();
+    EXPECT_EQ(Loaded(), "1 profile corrupted:Ann");
+    EXPECT_THAT(Read(File("Ann_state.xml.corrupt3")), HasSubstr("Vault"));
+    EXPECT_EQ(Read(File("Ann_state.xml.corrupt2")), "damaged at an earlier start");
+    EXPECT_TRUE(fs::is_directory(File("Ann_state.xml.corrupt/inside")));
+
+    // With no name left to set it aside under, the damaged file stays, and the fresh player's saves do not reach it.
+    for (int number = 4; number <= 9; ++number) {
+        Write(File("Ann_state.xml.corrupt" + std::to_string(number)), "");
+    }
+    Write(File("Ann_state.xml"), Read(File("Ann_state.xml.corrupt3")));
+    Lua("assert(GM:AddPlayer('Ann')) GM:SetCurrPlayer('Ann', true)");
+    EXPECT_EQ(Eval("GM:SavePlayers()"), "false");
+    EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Vault"));
+    EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Error"),
+                testing::Contains(HasSubstr("Ann_state.xml cannot be set aside")));
+}
+
 TEST_F(GameManagerTest, ADamagedListIsSetAsideAndTheSameNameTakesItsProgressBack) {
     SaveTwoPlayers();
     const std::string list = Read(File("users.xml"));
-    for (const std::string& damaged :
-         {boost::replace_all_copy(list, "Bob", "Rob"), list.substr(0, list.size() / 2), std::string("<Players/>")}) {
+    // Each damaged file is kept beside those of earlier starts.
+    const std::pair<std::string, const char*> cases[] = {{boost::replace_all_copy(list, "Bob", "Rob"), ".corrupt"},
+                                                         {list.substr(0, list.size() / 2), ".corrupt2"},
+                                                         {"<Players/>", ".corrupt3"}};
+    for (const auto& [damaged, aside] : cases) {
         Write(File("users.xml"), damaged);
         Restart();
         EXPECT_EQ(Loaded(), "0 profiles list corrupted");
         Lua("GM:SavePlayers()");
-        EXPECT_EQ(Read(File("users.xml.corrupt")), damaged);
+        EXPECT_EQ(Read(File(std::string("users.xml") + aside)), damaged);
         EXPECT_THAT(Read(File("Ann_state.xml")), HasSubstr("Attic"));
     }
 
