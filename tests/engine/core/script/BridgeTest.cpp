@@ -73,6 +73,15 @@ struct BridgeTest : Testing::TestEngine {
         Start();
         g_lamp = std::make_unique<UnboundLamp>();
         Orvane::LuaVM::Instance().Bind(&BindLamp);
+        // Takes the pin that keeps a value while the program holds its object out of the registry.
+        Lua(R"(
+            function Unpin(value)
+                local registry = debug.getregistry()
+                for key, entry in pairs(registry) do
+                    if entry == value then registry[key] = nil end
+                end
+            end
+        )");
     }
     ~BridgeTest() override {
         g_lamp.reset();
@@ -167,11 +176,8 @@ TEST_F(BridgeTest, TheDebugLibraryCannotForgeOrFreeAnObject) {
 // then find no trace of it.
 TEST_F(BridgeTest, AValueCollectedBehindItsPinLeavesNoDanglingRecord) {
     Lua(R"(
-        local registry = debug.getregistry()
         local lamp = AsLit()
-        for key, value in pairs(registry) do
-            if value == lamp then registry[key] = nil end
-        end
+        Unpin(lamp)
         lamp = nil
         collectgarbage()
         collectgarbage()
@@ -199,12 +205,6 @@ TEST_F(BridgeTest, ACallAfterTheLastCalledValueWasCollectedTouchesNothingOfIt) {
 // keeps what a record's life depends on out of the script's reach, or checks it where it reads it.
 TEST_F(BridgeTest, ASharedValueCollectedBehindItsPinLeavesNoRecordToReview) {
     Lua(R"(
-        local function Unpin(value)
-            local registry = debug.getregistry()
-            for key, entry in pairs(registry) do
-                if entry == value then registry[key] = nil end
-            end
-        end
         local root, child = XMLElement("root"), XMLElement("child")
         root:AddElement(child)
         child.mark = 1
@@ -235,10 +235,7 @@ TEST_F(BridgeTest, AClassThatLostItsFinaliserLeavesNoRecordBehind) {
         local text = CTextEntity("")
         text:AttachTo(parent)
         rawset(debug.getmetatable(text), "__gc", nil)
-        local registry = debug.getregistry()
-        for key, entry in pairs(registry) do
-            if entry == text then registry[key] = nil end
-        end
+        Unpin(text)
         text = nil
         collectgarbage()
         collectgarbage()
