@@ -25,7 +25,8 @@ std::shared_ptr<hgeFont> FindFont(const std::string& name) {
 void RenderRow(hgeFont& font, const std::string& text, float centre, float top, float room) {
     const hgeFont::Guard guard(font);
     const float scale = font.GetScale();
-    const float textWidth = font.GetStringWidth(text, false) * scale;
+    // Measured at the font's scale already.
+    const float textWidth = font.GetStringWidth(text, false);
     if (textWidth > room) {
         const float fitted = scale * room / textWidth;
         top += font.GetHeight() * (scale - fitted) / 2;

@@ -54,7 +54,7 @@ bool CTextField::Fits(const std::string& text) const {
     }
     const hgeFont::Guard guard(*font);
     font->SetTracking(m_tracking.value_or(font->GetTracking()));
-    return font->GetStringWidth(text + kCaret, false) * font->GetScale() <= width;
+    return font->GetStringWidth(text + kCaret, false) <= width;
 }
 
 FontPointer CTextField::FindFont() const {

@@ -185,9 +185,13 @@ TEST_F(FrontEndTest, ALongNameFitsTheFieldAndTheGreeting) {
         AddPlayer(shown);
         Lua("Flow.ToMenu()");
         RunUntil("MainMenu");
-        const double width = Number("greeting:GetWidth() * greeting:GetScale()");
-        EXPECT_GE(Number("greeting:GetScrX()") - width / 2, 0) << shown;
-        EXPECT_LE(Number("greeting:GetScrX()") + width / 2, 512) << shown;
+        // The menu refreshes whenever the players' list closes.
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            const double width = Number("greeting:GetWidth()");
+            EXPECT_GE(Number("greeting:GetScrX()") - width / 2, 0) << shown << ", refresh " << refresh;
+            EXPECT_LE(Number("greeting:GetScrX()") + width / 2, 512) << shown << ", refresh " << refresh;
+            Lua("MainMenu.Refresh()");
+        }
     }
 }
 

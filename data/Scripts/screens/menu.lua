@@ -22,7 +22,8 @@ function MainMenu.Refresh()
     if greeting then
         local name = PlayerName()
         greeting:SetText(name and Dialogs.Format("MENU_GREETING", name) or "")
-        -- A long name makes it smaller, never wider than its room.
+        -- A long name makes it smaller, never wider than its room. The width is measured at the text's own scale.
+        greeting:SetScale(1)
         local width = greeting:GetWidth()
         greeting:SetScale(width > kGreetingWidth and kGreetingWidth / width or 1)
     end

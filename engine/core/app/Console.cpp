@@ -41,7 +41,7 @@ float RowsOf(std::string_view text) {
     return static_cast<float>(std::ranges::count(text, '\n') + 1);
 }
 
-/// The history file holds an entry a line, so a pasted text of several lines is kept there on one.
+/// The history file holds an entry a line, so a pasted text of several lines is written there on one.
 std::string OnOneLine(std::string_view text) {
     std::string line;
     for (const std::string_view piece : Platform::SplitLines(text)) {
@@ -76,7 +76,7 @@ CConsole::CConsole()
 CConsole::~CConsole() {
     std::string text = std::to_string(m_historyCursor) + '\n';
     for (const std::string& entry : m_history) {
-        text += entry + '\n';
+        text += OnOneLine(entry) + '\n';
     }
     Platform::ReplaceFile(m_historyFile, text);
 }
@@ -188,8 +188,9 @@ void CConsole::ProcessLine(const std::string& line) {
     if (line.empty()) {
         return;
     }
-    if (std::string entry = OnOneLine(line); m_history.empty() || m_history.back() != entry) {
-        m_history.push_back(std::move(entry));
+    // Recalled in this run, it runs as it ran; the file keeps it on one line.
+    if (m_history.empty() || m_history.back() != line) {
+        m_history.push_back(line);
     }
     m_historyCursor = m_history.size();
 

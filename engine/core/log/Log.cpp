@@ -19,6 +19,9 @@ constexpr size_t kKeptRuns = 5;
 constexpr size_t kLinesAboveRunMark = 2;
 /// Only a few rows come before the log has a file; a program that never names one keeps no more.
 constexpr size_t kMostWaitingBytes = 64 * 1024;
+/// Far more than five runs write. A larger log, which only a run that logged without end makes, is not read, as
+/// keeping its last runs would take several times its size.
+constexpr size_t kMostKeptBytes = size_t{16} << 20;
 
 std::tm LocalTime() {
     const std::time_t now = std::time(nullptr);
@@ -51,12 +54,18 @@ Log& Log::Instance() {
 
 void Log::StartSession() {
     const std::filesystem::path path = Platform::ExactPath(m_fileName);
-    const std::string kept = KeptRows(Platform::ReadFile(path).value_or(""));
+    const std::optional<std::string> previous = Platform::ReadFile(path, kMostKeptBytes);
+    const bool tooLarge = !previous && errno == EFBIG;
+    const std::string kept = KeptRows(previous.value_or(""));
     const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
     m_closingTags = LogMarkup::kClosingTags;
     const bool written = Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header +
                                                          std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
     m_identity = written ? Platform::IdentifyFile(path) : std::nullopt;
+    if (tooLarge) {
+        Warning("The log of earlier runs was larger than " + std::to_string(kMostKeptBytes) +
+                " bytes, and is not kept.");
+    }
 }
 
 void Log::Info(std::string_view message) {
@@ -92,8 +101,10 @@ void Log::WriteRow(const std::string& html) {
     // A full disk drops rows without a word, as the row that would say so could not be written either.
     if (!Platform::OverwriteTail(path, *identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
         !Platform::IsDiskFull(errno) && !std::exchange(m_lossReported, true)) {
-        std::fprintf(stderr, "The log %s is no longer the file that this run started: its rows are skipped.\n",
-                     path.c_str());
+        std::fprintf(
+            stderr,
+            "The log %s is no longer the file that this run started, or cannot be written: its rows are skipped.\n",
+            path.c_str());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -203,6 +205,15 @@ std::optional<IdentifiedFile> OpenIdentified(const fs::path& path, const FileIde
     return file;
 }
 
+/// A group of the account's own and no one else's, as systems make one for each account: folders made under the
+/// umask 002 that goes with it let that group write.
+bool IsOwnGroup(gid_t group) {
+    const passwd* account = getpwuid(geteuid());
+    const struct group* found = getgrgid(group);
+    return account && found && account->pw_gid == group && std::string_view(found->gr_name) == account->pw_name &&
+           (!found->gr_mem || !found->gr_mem[0]);
+}
+
 /// Cuts off what a failed write added, keeping its errno.
 bool TruncateBack(int descriptor, off_t size) {
     const int error = errno;
@@ -303,6 +314,8 @@ HeldFolder::Lock HeldFolder::TakeLock() {
         case EOPNOTSUPP:
         case ENOSYS:
         case EINVAL:
+        // NFS takes an exclusive lock only on a file open for writing, which a folder never is.
+        case EBADF:
             return Lock::Unsupported;
         default:
             return Lock::Failed;
@@ -373,8 +386,12 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
 void RemoveDrafts(const fs::path& path) {
     const Place place = Locate(path);
     const std::string name = place.Entry();
-    DIR* folder = fdopendir(OpenAt(place.Parent(), O_RDONLY | O_DIRECTORY));
+    const int descriptor = OpenAt(place.Parent(), O_RDONLY | O_DIRECTORY);
+    DIR* folder = descriptor >= 0 ? fdopendir(descriptor) : nullptr;
     if (!folder) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
         return;
     }
     while (const dirent* entry = readdir(folder)) {
@@ -398,8 +415,12 @@ bool IsOwnLink(const fs::path& path) {
     const Place place = Locate(path);
     const auto link = StatusAt(place, AT_SYMLINK_NOFOLLOW);
     const auto folder = StatusAt(place.Parent(), 0);
-    return link && S_ISLNK(link->st_mode) && link->st_uid == geteuid() && folder && folder->st_uid == geteuid() &&
-           (folder->st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (!link || !S_ISLNK(link->st_mode) || link->st_uid != geteuid() || !folder || folder->st_uid != geteuid()) {
+        return false;
+    }
+    const bool othersWrite = (folder->st_mode & S_IWOTH) != 0;
+    const bool groupWrites = (folder->st_mode & S_IWGRP) != 0 && !IsOwnGroup(folder->st_gid);
+    return !othersWrite && !groupWrites;
 }
 
 bool CreateFolders(const fs::path& path) {
@@ -425,7 +446,23 @@ bool RemoveFile(const fs::path& path) {
 bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     const Place source = Locate(from);
     const Place target = Locate(to);
-    return renameat2(source.folder, source.name.c_str(), target.folder, target.name.c_str(), RENAME_NOREPLACE) == 0;
+    if (renameat2(source.folder, source.name.c_str(), target.folder, target.name.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the flag: a second name, which is refused where one stands, and then the first goes.
+    if (linkat(source.folder, source.name.c_str(), target.folder, target.name.c_str(), 0) == 0) {
+        unlinkat(source.folder, source.name.c_str(), 0);
+        return true;
+    }
+    if (errno == EEXIST || StatusAt(target, AT_SYMLINK_NOFOLLOW)) {
+        errno = EEXIST;
+        return false;
+    }
+    // Nor links: then only a look before the move keeps what stands there.
+    return renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0;
 }
 
 std::optional<FileIdentity> IdentifyFile(const fs::path& path) {

@@ -27,8 +27,10 @@ void PlainLog::Write(std::string_view line) const {
     // A full disk drops lines without a word, as the line that would say so could not be written either.
     if (m_identity && !AppendToFile(m_file, *m_identity, std::string(line) + '\n') && !IsDiskFull(errno) &&
         !std::exchange(m_lossReported, true)) {
-        std::fprintf(stderr, "The log %s is no longer the file that this run started: its lines are skipped.\n",
-                     m_file.c_str());
+        std::fprintf(
+            stderr,
+            "The log %s is no longer the file that this run started, or cannot be written: its lines are skipped.\n",
+            m_file.c_str());
     }
 }
 

@@ -228,6 +228,11 @@ bool CGameManager::SavePlayers() {
     if (m_current) {
         list.AddAttribute(kCurrentPlayer, m_current->name);
     }
+    // Without the folder that was found at the start, a path could lead through whatever stands there now.
+    if (m_playersFolder && !m_playersFolder->IsOpen()) {
+        Orvane::Log::Instance().Error("The players are not saved, as their folder could not be held.");
+        return false;
+    }
     bool statesSaved = true;
     for (const auto& player : m_players) {
         // Not the state's own path, which an assignment by a script may have changed.

@@ -248,7 +248,14 @@ int XMLDocument::Parse(std::string_view bytes) {
 
 bool XMLDocument::Save(const std::string& path) const {
     const std::filesystem::path file = Locate(path);
-    if (Platform::CreateFolders(file.parent_path()) && Platform::ReplaceFile(file, m_root->GetString(""))) {
+    const std::string text = m_root->GetString("");
+    // A file that the next start would not read keeps what it held.
+    if (IsInUserFolder(file) && text.size() > kMaxUserFileBytes) {
+        Orvane::Log::Instance().Error("The file " + file.string() + " would be larger than " +
+                                      std::to_string(kMaxUserFileBytes) + " bytes, and is not written.");
+        return false;
+    }
+    if (Platform::CreateFolders(file.parent_path()) && Platform::ReplaceFile(file, text)) {
         return true;
     }
     Orvane::Log::Instance().Error("Cannot write the file " + file.string());

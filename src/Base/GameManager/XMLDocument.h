@@ -81,7 +81,8 @@ public:
     /// A failure leaves the tree as it was. Paths are matched exactly in the per-user folder, and as content elsewhere.
     /// A file of the per-user folder that is larger than kMaxUserFileBytes fails with kTooLarge, and a log row.
     bool Load(const std::string& path);
-    /// Makes the missing folders. A failure is logged, and leaves the old file.
+    /// Makes the missing folders. A failure is logged, and leaves the old file; so does a text for the per-user folder
+    /// that is larger than kMaxUserFileBytes, which the next Load would refuse.
     bool Save(const std::string& path) const;
 
     const std::shared_ptr<XMLElement>& GetRootElement() const { return m_root; }

@@ -89,10 +89,15 @@ TEST_F(ConsoleTest, APastedTextOfSeveralLinesRunsAsPastedAndIsOneEntry) {
     Enter("z = 3");
     EXPECT_THAT(TakeNotes(), ElementsAre("x = 1 -- one\r\ny = 2", "z = 3"));
     EXPECT_EQ(Eval("x, y, z"), "1 2 3");
+    Lua("y = nil");
+    Tap(HGEK_UP);
+    Tap(HGEK_UP);
+    Tap(HGEK_ENTER, '\r');
+    EXPECT_EQ(Eval("y"), "2");
 
     Quit();
 
-    EXPECT_EQ(Read(HistoryFile()), "2\nx = 1 -- one y = 2\nz = 3\n");
+    EXPECT_EQ(Read(HistoryFile()), "3\nx = 1 -- one y = 2\nz = 3\nx = 1 -- one y = 2\n");
 }
 
 TEST_F(ConsoleTest, TabStepsThroughTheCommandsAndThenAsksTheScripts) {

@@ -90,6 +90,14 @@ TEST_F(HtmlLog, ANewSessionKeepsTheLastFiveRuns) {
     }
 }
 
+TEST_F(HtmlLog, ALogTooLargeToKeepStartsAfreshAndSaysSo) {
+    constexpr size_t kLargerThanAnyKeptLog = (size_t{16} << 20) + 1;
+    const std::string html = StartAfter(kOpening + EarlierRun(1) + std::string(kLargerThanAnyKeptLog, 'x'));
+    EXPECT_THAT(html, StartsWith(kOpening + "\t\t\t\t\t<TR>\n"));
+    EXPECT_THAT(html, HasSubstr("The log of earlier runs was larger than 16777216 bytes, and is not kept."));
+    EXPECT_LT(html.size(), 64U << 10);
+}
+
 TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
     namespace fs = std::filesystem;
     Log::Instance().SetFileName("");

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,8 +185,22 @@ TEST_F(FilesTest, OnlyAnOwnLinkInAFolderOfOnesOwnCountsAsTheUsers) {
     EXPECT_TRUE(IsOwnLink(ProgramFolder() / "user/link"));
     EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/file"));
     EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/missing"));
-    fs::permissions(ProgramFolder() / "user", fs::perms::group_write, fs::perm_options::add);
+    fs::permissions(ProgramFolder() / "user", fs::perms::others_write, fs::perm_options::add);
     EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/link"));
+
+    // A group may write where it is the account's own, as systems that make one for each account have it.
+    fs::permissions(ProgramFolder() / "user", fs::perms::others_write, fs::perm_options::remove);
+    fs::permissions(ProgramFolder() / "user", fs::perms::group_write, fs::perm_options::add);
+    const passwd* account = getpwuid(geteuid());
+    const group* own = account ? getgrgid(account->pw_gid) : nullptr;
+    const bool isOwnGroup = own && std::string(own->gr_name) == account->pw_name && !own->gr_mem[0];
+    ASSERT_EQ(chown((ProgramFolder() / "user").c_str(), static_cast<uid_t>(-1), account->pw_gid), 0);
+    EXPECT_EQ(IsOwnLink(ProgramFolder() / "user/link"), isOwnGroup);
+    if (const group* other = getgrnam("nogroup");
+        other && other->gr_gid != account->pw_gid &&
+        chown((ProgramFolder() / "user").c_str(), static_cast<uid_t>(-1), other->gr_gid) == 0) {
+        EXPECT_FALSE(IsOwnLink(ProgramFolder() / "user/link"));
+    }
 }
 
 TEST_F(FilesTest, LinesEndInEitherWay) {

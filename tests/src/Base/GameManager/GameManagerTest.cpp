@@ -325,6 +325,16 @@ TEST_F(GameManagerTest, AFullDiskIsReportedAndKeepsTheOldState) {
     EXPECT_EQ(RoomOf("Ann"), "Attic");
 }
 
+TEST_F(GameManagerTest, AStateTooLargeToReadAgainIsNotWritten) {
+    SaveTwoPlayers();
+    Lua(R"(ann:SetState('Notes', ('x'):rep(2 ^ 20)) ann:SetState('Room', 'Vault')
+           assert(not GM:SavePlayers()))");
+    EXPECT_THAT(LogRows("Error"), ElementsAre(HasSubstr("Ann_state.xml would be larger than 1048576 bytes")));
+    Restart();
+    EXPECT_EQ(Loaded(), "2 ");
+    EXPECT_EQ(RoomOf("Ann"), "Attic");
+}
+
 TEST_F(GameManagerTest, ScriptsThatUseAPlayersFileDoNotLoseIt) {
     SaveTwoPlayers();
     Lua(R"(
