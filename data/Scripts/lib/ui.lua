@@ -190,8 +190,11 @@ end
 local waiting = {}
 
 function UI.AllowSkip(name)
-    waiting[name]:SetTerminatesOnAnyKey(true)
-    waiting[name] = nil
+    -- A later screen of the same name may have let it go already.
+    if waiting[name] then
+        waiting[name]:SetTerminatesOnAnyKey(true)
+        waiting[name] = nil
+    end
 end
 
 -- A movie screen that no key or click skips for its first `seconds`: a key on its way as it opened, or the
