@@ -255,18 +255,22 @@ TEST_F(ProgramTest, APlayersFolderThatIsALinkIsFollowedOnlyInAFolderOfThePlayers
     EXPECT_THAT(Read(UserFolder() / "Log.html"), HasSubstr("A link stood in the place of the folder"));
 }
 
-/// Saves once it has started, then waits for the file "go", saves again, logs a row and ends.
-constexpr const char* kWaitingForTheGo = R"lua(
+/// A start that makes Ann, puts her in the attic, saves, says "playing" and then calls the script's own `Wait`.
+constexpr const char* kPlayingThenWaiting = R"lua(
     function StartApplication()
         GM:AddPlayer("Ann")
         GM:SetCurrPlayer("Ann", true)
         GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
         GM:SavePlayers()
         print("playing")
-        WaitForTheGo()
+        Wait()
     end
-    function WaitForTheGo()
-        if not io.open("go") then return GTimerDoString("WaitForTheGo()", 0.01) end
+)lua";
+
+/// Saves once it has started, then waits for the file "go", saves again, logs a row and ends.
+const std::string kWaitingForTheGo = std::string(kPlayingThenWaiting) + R"lua(
+    function Wait()
+        if not io.open("go") then return GTimerDoString("Wait()", 0.01) end
         GM:GetCurrPlayer().m_gameState:SetState("Room", "Cellar")
         print("saved", GM:SavePlayers())
         Log("after the go")
@@ -346,17 +350,9 @@ TEST_F(ProgramTest, AHugeListIsSetAsideAndTheGameStarts) {
 
 TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEndsWhateverIsDoneToTheFolder) {
     // The first plays until the second has ended; the second would delete the first's player if it got so far.
-    constexpr const char* kFirst = R"lua(
-        function StartApplication()
-            GM:AddPlayer("Ann")
-            GM:SetCurrPlayer("Ann", true)
-            GM:GetCurrPlayer().m_gameState:SetState("Room", "Attic")
-            GM:SavePlayers()
-            print("playing")
-            WaitForTheSecond()
-        end
-        function WaitForTheSecond()
-            if io.open("second ended") then APP:Exit() else GTimerDoString("WaitForTheSecond()", 0.01) end
+    const std::string kFirst = std::string(kPlayingThenWaiting) + R"lua(
+        function Wait()
+            if io.open("second ended") then APP:Exit() else GTimerDoString("Wait()", 0.01) end
         end
     )lua";
     constexpr const char* kSecond = R"lua(
