@@ -28,6 +28,15 @@ std::vector<std::string> WrapLines(const TextLayout& layout, const std::string& 
     return lines;
 }
 
+/// As it stands when it fits one page; what is left of a long sentence may fill several.
+void EmitPending(const TextLayout& layout, const std::string& pending, std::vector<std::string>& pages) {
+    if (const auto parts = layout.WrapSentence(pending); parts.size() > 1) {
+        pages.insert(pages.end(), parts.begin(), parts.end());
+    } else {
+        pages.push_back(pending);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> TextLayout::WrapSentence(const std::string& text) const {
@@ -48,7 +57,7 @@ std::vector<std::string> TextLayout::ExplodeText(const std::string& text) const 
     std::string pending;
     for (const std::string& sentence : TokenizeString({".", "!", "?", "..."}, text)) {
         if (!pending.empty() && WrapSentence(pending + sentence).size() > 1) {
-            pages.push_back(std::exchange(pending, {}));
+            EmitPending(*this, std::exchange(pending, {}), pages);
         }
         pending += sentence;
         if (const auto parts = WrapSentence(pending); parts.size() > 1) {

@@ -75,7 +75,8 @@ void CLoadScreen::SetProgressBar(Orvane::CProgressBar* bar) {
 }
 
 void CLoadScreen::Update(float dt) {
-    CScreenEntity::Update(dt);  // NOLINT(bugprone-parent-virtual-call): the timer is left out.
+    // The timer runs as on every screen, for the calls that scripts delay; the count keeps to frames.
+    CScreenEx::Update(dt);
     if (DestroysAfterFade()) {
         return;
     }

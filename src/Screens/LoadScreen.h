@@ -8,8 +8,7 @@
 #include "engine/widgets/TextEntity.h"
 #include "src/Base/Screen/ScreenEx.h"
 
-/// Fills a progress bar over some sixty frames, then waits for a key. It loads nothing itself, and its timer stands
-/// still.
+/// Fills a progress bar over some sixty frames, then waits for a key. It loads nothing itself.
 class CLoadScreen : public CScreenEx {
 public:
     explicit CLoadScreen(const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/trim.hpp>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +37,7 @@ size_t LongestPrefix(const std::vector<std::string>& candidates, std::string_vie
 }  // namespace
 
 std::string Trim(std::string_view text) {
-    text = text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-    return text.empty() ? "" : std::string(text.substr(text.find_first_not_of(kWhiteSpace)));
+    return boost::algorithm::trim_copy_if(std::string(text), boost::algorithm::is_any_of(kWhiteSpace));
 }
 
 std::string ToLower(std::string_view text) {

@@ -24,7 +24,7 @@ void ReportFallback(const std::string& firstChoice, const std::string& folder) {
 
 std::string FindSaveFolder(const std::string& subFolder, const std::string& fallback) {
     using enum Platform::SpecialFolder;
-    const std::string firstChoice = GetSpecialFolder(RoamingData, subFolder);
+    std::string firstChoice = GetSpecialFolder(RoamingData, subFolder);
     if (IsWritableFolder(firstChoice)) {
         return firstChoice;
     }

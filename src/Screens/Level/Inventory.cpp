@@ -13,6 +13,7 @@
 #include "src/Screens/Level/Tween.h"
 
 using namespace Orvane;
+using QuorFramework::CEntity;
 using QuorFramework::GetEngine;
 
 namespace {
@@ -28,9 +29,10 @@ hgeVector Rotated(hgeVector vector, float angle) {
     return vector;
 }
 
-void TweenPosition(CGameObject& object, hgeVector from, hgeVector to, float seconds) {
-    Tween(object, Channel::X, from.x, to.x, seconds);
-    Tween(object, Channel::Y, from.y, to.y, seconds);
+void TweenPosition(std::vector<Handle<CEntity>>& flights, CGameObject& object, hgeVector from, hgeVector to,
+                   float seconds) {
+    flights.emplace_back(Tween(object, Channel::X, from.x, to.x, seconds));
+    flights.emplace_back(Tween(object, Channel::Y, from.y, to.y, seconds));
 }
 
 }  // namespace
@@ -97,7 +99,21 @@ void CInventory::RemoveTool(const std::string& name) {
             MoveToolToFreeSlot(tool, 0);
         }
     }
+    EndMove(name);
     m_tools.erase(name);
+}
+
+void CInventory::EndMove(const std::string& name) {
+    if (const auto move = m_moves.find(name); move != m_moves.end()) {
+        move->second.finish->Remove();
+        for (CEntity* flight : move->second.flights) {
+            if (flight) {
+                flight->Destroy();
+            }
+        }
+        m_moves.erase(move);
+    }
+    m_locked.Remove(FindTool(name));
 }
 
 std::shared_ptr<CInventory::ToolInfo> CInventory::GetToolInfo(const std::string& name) {
@@ -160,16 +176,17 @@ void CInventory::MoveToolToFreeSlot(const std::string& name, float seconds) {
 void CInventory::StartMove(const std::string& name, hgeVector target, float seconds) {
     const auto [tool, icon] = *GetToolInfo(name);
     m_locked.Add(tool);
-    TweenPosition(*tool.Get(), tool->GetPosition(), target, seconds);
+    Move& move = m_moves[name];
+    TweenPosition(move.flights, *tool.Get(), tool->GetPosition(), target, seconds);
     if (icon) {
-        TweenPosition(*icon.Get(), {icon->GetScrX() - GetScrX(), icon->GetScrY() - GetScrY()}, target, seconds);
+        TweenPosition(move.flights, *icon.Get(), {icon->GetScrX() - GetScrX(), icon->GetScrY() - GetScrY()}, target,
+                      seconds);
     }
 
-    std::shared_ptr<IAction>& finish = m_moves[name];
-    if (finish) {
-        finish->Remove();
+    if (move.finish) {
+        move.finish->Remove();
     }
-    finish = GetTimer().Add([this, name] { OnToolMoveToInventoryFinish(name); }, seconds);
+    move.finish = GetTimer().Add([this, name] { OnToolMoveToInventoryFinish(name); }, seconds);
 }
 
 void CInventory::OnToolMoveToInventoryFinish(const std::string& name) {

@@ -31,7 +31,7 @@ public:
 
     /// The tool has no slot until it is moved to one.
     std::shared_ptr<ToolInfo> AddTool(const std::string& name, CGameObject& tool, CGameObject* icon);
-    /// The tools behind it close up. Its objects are the script's to destroy.
+    /// The tools behind it close up, and a move of its own ends. Its objects are the script's to destroy.
     void RemoveTool(const std::string& name);
     /// A name that is not held gets an empty record, which then counts as a tool.
     std::shared_ptr<ToolInfo> GetToolInfo(const std::string& name);
@@ -59,6 +59,12 @@ public:
 private:
     using Tools = std::map<std::string, std::shared_ptr<ToolInfo>>;
 
+    /// A tool on its way into its slot.
+    struct Move {
+        std::shared_ptr<IAction> finish;
+        std::vector<Orvane::Handle<CEntity>> flights;  ///< The effectors that carry the tool and its icon.
+    };
+
     struct Slot {
         hgeVector position;  ///< In the anchor's space.
         std::string tool;    ///< Empty while the slot is free.
@@ -69,10 +75,12 @@ private:
     hgeVector TakeSlot(const std::string& name);
     void StartMove(const std::string& name, hgeVector target, float seconds);
     void OnToolMoveToInventoryFinish(const std::string& name);
+    /// Stops the tool where it is.
+    void EndMove(const std::string& name);
 
     Orvane::Handle<CLevelScreen> m_level;
     Tools m_tools;
-    std::map<std::string, std::shared_ptr<IAction>> m_moves;
+    std::map<std::string, Move> m_moves;
     Orvane::HandleList<CGameObject> m_locked;
     Orvane::Handle<CEntity> m_anchor;
     std::vector<Slot> m_slots;

@@ -1,7 +1,6 @@
 #include "src/Screens/Level/TaskLines.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/log/Log.h"
 #include "engine/core/resources/Localization.h"
@@ -85,11 +84,12 @@ void TaskLines::FillTaskList(const std::deque<CTask>& tasks, CEntity* background
 void TaskLines::ChooseOrder(const std::deque<CTask>& tasks) {
     const FontPointer font = CResourceManager::Instance().GetFont(kPanelFont);
     std::vector<std::pair<float, const CTask*>> order;
+    order.reserve(tasks.size());
     for (const CTask& task : tasks) {
         order.emplace_back(OrderingWidthOf(task, *font), &task);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const CTask* task : order | std::views::values) {
+    for (const auto& [width, task] : order) {
         m_lines.push_back({task, font->GetStringWidth(TextOf(*task)) * kTextScale, nullptr, nullptr});
     }
     if (!IsPaired()) {

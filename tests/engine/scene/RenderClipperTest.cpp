@@ -33,4 +33,19 @@ TEST_F(RenderClipperTest, OnlyAnEnabledClipperTouchesTheClipping) {
     EXPECT_THAT(drawWithin(), ElementsAre(kBlack, kRed, kRed, kBlack, kBlack));
 }
 
+TEST_F(RenderClipperTest, ItCutsItsRectangleDownToWholePixels) {
+    hgeSprite cover(0, 0, 0, 100, 100);
+    cover.SetColor(kRed);
+    Orvane::CRenderClipper clipper;
+    // To (10, 20, 30, 10): rounding would give (11, 21, 31, 11).
+    clipper.SetClippingRect(10.7F, 20.6F, 30.9F, 10.7F);
+    Draw([&] {
+        clipper.ApplyClipping();
+        cover.Render(0, 0);
+        clipper.RestoreClipping();
+    });
+    EXPECT_THAT((std::array{Pixel(10, 20), Pixel(39, 29), Pixel(40, 25), Pixel(20, 30)}),
+                ElementsAre(kRed, kRed, kBlack, kBlack));
+}
+
 }  // namespace

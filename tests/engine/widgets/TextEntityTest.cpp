@@ -91,7 +91,7 @@ TEST_F(TextEntityTest, PagesKeepSentencesWholeWhereTheyCan) {
         {"Well... Is it? Hardly", 20, {"Well...", " Is it?", "Hardly"}},
         {"Well... Is it? No", 21, {"Well... Is it? No"}},
         {"abcd efghi", 20, {"abcd", "efghi"}},
-        {"Hi. one two three four. Go.", 20, {"Hi.", "one two", "three four.", "Go."}},
+        {"Hi. one two three four. Go.", 20, {"Hi.", "one two", "three", "four.", "Go."}},
         {"a incomprehensibly b", 20, {"a", "incomprehensibly", "b"}},
         {"abcd efghi", 0, {"", "", "abcd", "efghi"}},
     };
@@ -109,6 +109,15 @@ TEST_F(TextEntityTest, APageFillsTheBoxThatItWasCutFor) {
         text:SetBorderSize(80, 40)
         text:SetText(pages:get(0)))");
     EXPECT_EQ(Painted(), "65 90 70 40");
+}
+
+TEST_F(TextEntityTest, WhatIsLeftOfALongSentenceIsCutAgainBeforeTheNextOne) {
+    // A line takes five characters here.
+    const CTextEntity* text = CreateTextEntityWOLocalization("block.fnt", "");
+    EXPECT_EQ(text->ExplodeText("word word word. End.", 60, 20), (Pages{"word", "word", "word.", "End."}));
+    for (const std::string& page : text->ExplodeText("aa bb cc dd ee ff gg hh. Hi.", 60, 40)) {
+        EXPECT_EQ(text->ExplodeText(page, 60, 40).size(), 1U) << page;
+    }
 }
 
 }  // namespace

@@ -86,6 +86,16 @@ TEST_F(LoadScreen, TakesNoKeyWhileItFadesAway) {
     EXPECT_FALSE(IsDeleted("screen"));
 }
 
+TEST_F(LoadScreen, RunsWhatIsDelayedOnItsTimer) {
+    Lua(R"lua(
+        function later() note("later") end
+        Timer("later", 1, screen:GetTimer())
+        TimerDoString("note('code')", 1, screen:GetTimer())
+    )lua");
+    Run(1.5F);
+    EXPECT_THAT(TakeNotes(), ElementsAre("later", "code"));
+}
+
 TEST_F(LoadScreen, ANewBarReplacesTheOld) {
     Lua("screen:SetProgressBar(bar)");
     Step();

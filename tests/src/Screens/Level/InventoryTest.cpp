@@ -81,6 +81,17 @@ TEST_F(Inventory, AToolIsLockedWhileItMovesAndAgainMovingReplacesTheMove) {
     ExpectAt("t1", Slot(0));
 }
 
+TEST_F(Inventory, ARemovedToolStopsItsMoveWhereItIsAndIsNoLongerLocked) {
+    LoadLevel();
+    FindTools(1);
+    Lua("t1:SetXY(0, 0) inventory:MoveToolToFreeSlot('t1', 1)");
+    Run(0.5F);
+    Lua("inventory:RemoveTool('t1') x, y = t1:GetX(), t1:GetY()");
+    EXPECT_EQ(Eval("inventory:IsToolMoving('t1'), inventory:IsToolLocked(t1)"), "false false");
+    Run(1);
+    EXPECT_EQ(Eval("inventory:IsToolLocked(t1), t1:GetX() == x and t1:GetY() == y"), "false true");
+}
+
 TEST_F(Inventory, ShowsAndHidesItsToolsOnlyOnAChange) {
     LoadLevel();
     Click(510, 110);
