@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/app/Application.h"
@@ -110,6 +111,11 @@ void CConsole::Open() {
 void CConsole::Close() {
     SetVisible(false);
     Suspend();
+    m_keyEvents.clear();
+}
+
+void CConsole::TakeKeyboard() {
+    std::ranges::move(hgeRef()->Input_TakeKeyboard(), std::back_inserter(m_keyEvents));
 }
 
 void CConsole::Print(const std::string& text) {
@@ -131,8 +137,11 @@ void CConsole::ClearHistory() {
 }
 
 void CConsole::Update(float /*dt*/) {
-    const hgeRef hge;
-    for (hgeInputEvent event; hge->Input_GetEvent(&event);) {
+    TakeKeyboard();
+    // The mouse's events: none of them reaches what lies under the console.
+    for (hgeInputEvent event; hgeRef()->Input_GetEvent(&event);) {
+    }
+    for (const hgeInputEvent& event : std::exchange(m_keyEvents, {})) {
         if (event.type == INPUT_KEYDOWN && !HandleSpecialKey(event)) {
             HandleCharacter(event.chr);
         }
