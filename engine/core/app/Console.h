@@ -59,7 +59,7 @@ private:
     std::vector<std::string> m_commands;
     std::deque<std::string> m_output;
     std::string m_inputLine;
-    std::string m_typedText;  ///< The input line before any completion.
+    std::string m_typedText;                 ///< The input line before any completion.
     std::vector<hgeInputEvent> m_keyEvents;  ///< Taken in this frame, not yet handled.
     bool m_answerPending = false;
 };
