@@ -6,6 +6,7 @@
 #include "engine/core/resources/ResourceManager.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/CountBase.h"
+#include "engine/scene/EntityManager.h"
 #include "src/Screens/Credits.h"
 #include "tests/support/TestGame.h"
 
@@ -430,6 +431,40 @@ TEST_F(FrontEndTest, AnswersConsoleCommands) {
     EXPECT_EQ(complete("level ", "level loft"), "level workshop");
     EXPECT_EQ(complete("level lo", "level lo"), "level loft");
     EXPECT_EQ(complete("lua x", "lua x"), "lua x");
+}
+
+TEST_F(FrontEndTest, TheLevelCommandClosesWhateverTheFrontEndHasOpen) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    const auto console = [&](const std::string& line) {
+        Tap(HGEK_GRAVE, '`');
+        Type(line + "\r");
+        Tap(HGEK_GRAVE, '`');
+    };
+    // By the script that opens it, and the name of its screen. The credits after the ending lead to the menu.
+    const std::pair<std::string, std::string> kOpen[] = {
+        {"Options.Show(UI.kLayerDialog)", "Options"},
+        {"Credits.Show(Flow.ToMenu)", "credits"},
+        {"Players.Show(MainMenu.Refresh)", "Players"},
+        {"Dialogs.Notice('NOTICE_TITLE', 'Noted')", "Notice"},
+        {"Options.Show(UI.kLayerDialog) Dialogs.Confirm('NOTICE_TITLE', 'Asked', Flow.ToMenu)", "Question"},
+    };
+    for (const auto& [open, screen] : kOpen) {
+        SCOPED_TRACE(open);
+        Lua(open);
+        Run(1, kStep);
+        ASSERT_EQ(Current(), screen);
+        console("level loft");
+        Run(2, kStep);
+        EXPECT_EQ(Current(), "loft");
+        for (const std::string& name : {screen, std::string("Options"), std::string("MainMenu")}) {
+            EXPECT_FALSE(Entities().FindEntity(name)) << name;
+        }
+        Tap(HGEK_ESCAPE);
+        RunUntil("IngameMenu");
+        console("menu");
+        RunUntil("MainMenu");
+    }
 }
 
 TEST_F(FrontEndTest, ALevelWhoseScriptFailsGoesBackToTheMenuAndLeavesNothing) {
