@@ -347,6 +347,25 @@ TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelItsCornice
     EXPECT_EQ(Eval(hint), "true false button_l_hint");
 }
 
+TEST_F(FrontEndTest, AToolPutBackByAClickOnNothingComesBackAtTheNextClick) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('loftOilCan', 'taken')");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    Run(1, kStep);
+    const std::string held = "play_field:GetTool()";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Click(41, 469);
+        Run(0.5f, kStep);
+        EXPECT_EQ(Eval(held), "oil_can") << "from the tray";
+        Click(700, 300);
+        Run(1, kStep);
+        EXPECT_EQ(Eval(held), "") << "back in the tray";
+    }
+}
+
 TEST_F(FrontEndTest, ALevelLeftWhileTheCursorBeckonsLeavesThePlainCursor) {
     StartAtTheMenu();
     AddPlayer("Ann");
