@@ -150,20 +150,23 @@ TEST_F(FrontEndTest, RefusesANameThatIsBlankOrTakenAndSaysWhy) {
     Run(1, kStep);
     Lua("local notice = Dialogs.Notice "
         "Dialogs.Notice = function(heading, text, ...) note(text) return notice(heading, text, ...) end");
-    // A blank name comes back empty; a taken one stays to be mended.
+    // A blank name comes back empty; a taken one stays to be mended. The notice closes by Return or Escape alike.
     const struct {
         std::string typed, told, left;
+        int closingKey;
     } kNames[] = {
-        {"", "A name cannot be left blank. Please type one.", ""},
-        {"  ", "A name cannot be left blank. Please type one.", ""},
-        {"Ann ", "There is a player called Ann already. Please choose another name.", "Ann "},
+        {"", "A name cannot be left blank. Please type one.", "", HGEK_ENTER},
+        {"  ", "A name cannot be left blank. Please type one.", "", HGEK_ESCAPE},
+        {"Ann ", "There is a player called Ann already. Please choose another name.", "Ann ", HGEK_ESCAPE},
     };
-    for (const auto& [typed, told, left] : kNames) {
+    for (const auto& [typed, told, left, closingKey] : kNames) {
         Type(typed + "\r");
         RunUntil("Notice");
         EXPECT_THAT(TakeNotes(), ElementsAre(told)) << "'" << typed << "'";
-        Tap(HGEK_ENTER);
+        Tap(closingKey);
         RunUntil("NewPlayer");
+        Run(1, kStep);
+        ASSERT_EQ(Current(), "NewPlayer") << "the name dialog stays";
         EXPECT_EQ(Eval("field:GetText()"), left) << "'" << typed << "'";
     }
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
