@@ -31,6 +31,8 @@ constexpr float kInputTop = 100;
 constexpr float kOutputScale = 0.7f;
 constexpr float kInputScale = 0.9f;
 constexpr Platform::Color kOutputColor = 0xFF00CC00;
+/// The font has no glyph for a tab, which separates the values that a command returns.
+constexpr std::string_view kTabAsSpaces = "    ";
 
 Handle<CConsole> g_console;
 
@@ -52,6 +54,13 @@ std::string OnOneLine(std::string_view text) {
         line.pop_back();
     }
     return line;
+}
+
+std::string WithoutTabs(std::string text) {
+    for (size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', tab)) {
+        text.replace(tab, 1, kTabAsSpaces);
+    }
+    return text;
 }
 
 }  // namespace
@@ -274,7 +283,7 @@ void CConsole::Render(int /*frame*/) {
     float rows = 0;
     for (const std::string& text : m_output) {
         rows += RowsOf(text);
-        font->Render(x, inputY - font->GetHeight() * kOutputScale * rows, HGETEXT_LEFT, text);
+        font->Render(x, inputY - font->GetHeight() * kOutputScale * rows, HGETEXT_LEFT, WithoutTabs(text));
     }
 
     font->SetScale(kInputScale);
