@@ -191,7 +191,7 @@ TEST_F(ConsoleTest, DrawsATabAsSpaces) {
         }
         return pixels;
     };
-    EXPECT_EQ(newestLine("1\\t2"), newestLine("1    2"));
+    EXPECT_TRUE(newestLine("1\\t2") == newestLine("1    2")) << "drawn as four spaces";
 }
 
 }  // namespace
