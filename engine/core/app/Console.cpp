@@ -128,7 +128,7 @@ void CConsole::TakeKeyboard() {
 }
 
 void CConsole::Print(const std::string& text) {
-    m_output.push_front(text);
+    m_output.push_front(WithoutTabs(text));
     if (m_output.size() > kMaxOutputLines) {
         m_output.pop_back();
     }
@@ -283,7 +283,7 @@ void CConsole::Render(int /*frame*/) {
     float rows = 0;
     for (const std::string& text : m_output) {
         rows += RowsOf(text);
-        font->Render(x, inputY - font->GetHeight() * kOutputScale * rows, HGETEXT_LEFT, WithoutTabs(text));
+        font->Render(x, inputY - font->GetHeight() * kOutputScale * rows, HGETEXT_LEFT, text);
     }
 
     font->SetScale(kInputScale);

@@ -39,7 +39,7 @@ public:
     void BlockExecution(const std::string& source, int line);
     void Autocomplete();
 
-    /// The newest line first.
+    /// The newest line first, with each tab as spaces.
     const std::deque<std::string>& GetOutput() const { return m_output; }
     const std::string& GetInputLine() const { return m_inputLine; }
 
