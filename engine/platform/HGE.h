@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Primitives.h"
@@ -129,6 +130,10 @@ public:
     virtual int Input_GetChar() const = 0;
     /// Takes the oldest event out of this frame's queue.
     virtual bool Input_GetEvent(hgeInputEvent* event) = 0;
+    /// Takes this frame's key events out of its queue, and its keyboard from every reader: until the frame ends, the
+    /// key state, the last key and the character read as if no key were held or pressed. The mouse's events and
+    /// buttons stay.
+    virtual std::vector<hgeInputEvent> Input_TakeKeyboard() = 0;
 
     virtual bool Gfx_BeginScene() = 0;
     virtual void Gfx_EndScene() = 0;

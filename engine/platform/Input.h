@@ -20,9 +20,10 @@ inline constexpr int HGEK_F10 = 121;
 inline constexpr int HGEK_GRAVE = 192;
 
 /// Whether a key from Input_GetKey counts for "press any key". A key that only changes others, such as the Alt of
-/// Alt+Enter, does not.
+/// Alt+Enter, does not, nor the console's key.
 constexpr bool IsSkippingKey(int key) {
-    return key != 0 && key != HGEK_SHIFT && key != HGEK_CTRL && key != HGEK_ALT && key != HGEK_LWIN && key != HGEK_RWIN;
+    return key != 0 && key != HGEK_SHIFT && key != HGEK_CTRL && key != HGEK_ALT && key != HGEK_LWIN &&
+           key != HGEK_RWIN && key != HGEK_GRAVE;
 }
 
 /// Bits of an event's flags.

@@ -140,11 +140,20 @@ bool GameApp::Initialize() {
     return true;
 }
 
-bool GameApp::Update(float dt) {
-    UpdateExternalLink(dt);
-    if (GetHGE().Input_KeyDown(HGEK_GRAVE)) {
+void GameApp::BeginFrame() {
+    Orvane::CConsole& console = Orvane::CConsole::Instance();
+    const bool toggles = GetHGE().Input_KeyDown(HGEK_GRAVE);
+    // Taken before it toggles: the frame that closes the console is still its own.
+    if (toggles || console.IsOpen()) {
+        console.TakeKeyboard();
+    }
+    if (toggles) {
         ToggleConsole();
     }
+}
+
+bool GameApp::Update(float dt) {
+    UpdateExternalLink(dt);
     UpdatePendingCursor(dt);
     if (Timer& timer = CGameManager::Instance().GetTimer(); !timer.IsPaused()) {
         timer.Update(dt);

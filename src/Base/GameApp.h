@@ -28,6 +28,8 @@ public:
     bool ExitRequest() override;
     void ShowSystemMessage(const std::string& caption, const std::string& text) override;
     void FullScreenChange() override;
+    /// The console's key, and every key while the console is open, are the console's alone.
+    void BeginFrame() override;
 
     /// Stores the window mode and the players, and ends the game with the frame.
     void PerformExit();

@@ -6,6 +6,7 @@
 #include "engine/core/resources/ResourceManager.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/CountBase.h"
+#include "engine/scene/EntityManager.h"
 #include "src/Screens/Credits.h"
 #include "tests/support/TestGame.h"
 
@@ -149,20 +150,23 @@ TEST_F(FrontEndTest, RefusesANameThatIsBlankOrTakenAndSaysWhy) {
     Run(1, kStep);
     Lua("local notice = Dialogs.Notice "
         "Dialogs.Notice = function(heading, text, ...) note(text) return notice(heading, text, ...) end");
-    // A blank name comes back empty; a taken one stays to be mended.
+    // A blank name comes back empty; a taken one stays to be mended. The notice closes by Return or Escape alike.
     const struct {
         std::string typed, told, left;
+        int closingKey;
     } kNames[] = {
-        {"", "A name cannot be left blank. Please type one.", ""},
-        {"  ", "A name cannot be left blank. Please type one.", ""},
-        {"Ann ", "There is a player called Ann already. Please choose another name.", "Ann "},
+        {"", "A name cannot be left blank. Please type one.", "", HGEK_ENTER},
+        {"  ", "A name cannot be left blank. Please type one.", "", HGEK_ESCAPE},
+        {"Ann ", "There is a player called Ann already. Please choose another name.", "Ann ", HGEK_ESCAPE},
     };
-    for (const auto& [typed, told, left] : kNames) {
+    for (const auto& [typed, told, left, closingKey] : kNames) {
         Type(typed + "\r");
         RunUntil("Notice");
         EXPECT_THAT(TakeNotes(), ElementsAre(told)) << "'" << typed << "'";
-        Tap(HGEK_ENTER);
+        Tap(closingKey);
         RunUntil("NewPlayer");
+        Run(1, kStep);
+        ASSERT_EQ(Current(), "NewPlayer") << "the name dialog stays";
         EXPECT_EQ(Eval("field:GetText()"), left) << "'" << typed << "'";
     }
     EXPECT_EQ(Eval("GM:GetProfilesCount()"), "1");
@@ -346,6 +350,25 @@ TEST_F(FrontEndTest, TheLoftsLastStepsKeepTheirInstructionsAndThePanelItsCornice
     EXPECT_EQ(Eval(hint), "true false button_l_hint");
 }
 
+TEST_F(FrontEndTest, AToolPutBackByAClickOnNothingComesBackAtTheNextClick) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    Lua("GM:GetCurrPlayer().m_gameState:SetState('loftOilCan', 'taken')");
+    Lua("MainMenu.Close() Levels.Start('loft')");
+    RunUntil("loft");
+    Run(1, kStep);
+    const std::string held = "play_field:GetTool()";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Click(41, 469);
+        Run(0.5f, kStep);
+        EXPECT_EQ(Eval(held), "oil_can") << "from the tray";
+        Click(700, 300);
+        Run(1, kStep);
+        EXPECT_EQ(Eval(held), "") << "back in the tray";
+    }
+}
+
 TEST_F(FrontEndTest, ALevelLeftWhileTheCursorBeckonsLeavesThePlainCursor) {
     StartAtTheMenu();
     AddPlayer("Ann");
@@ -430,6 +453,40 @@ TEST_F(FrontEndTest, AnswersConsoleCommands) {
     EXPECT_EQ(complete("level ", "level loft"), "level workshop");
     EXPECT_EQ(complete("level lo", "level lo"), "level loft");
     EXPECT_EQ(complete("lua x", "lua x"), "lua x");
+}
+
+TEST_F(FrontEndTest, TheLevelCommandClosesWhateverTheFrontEndHasOpen) {
+    StartAtTheMenu();
+    AddPlayer("Ann");
+    const auto console = [&](const std::string& line) {
+        Tap(HGEK_GRAVE, '`');
+        Type(line + "\r");
+        Tap(HGEK_GRAVE, '`');
+    };
+    // By the script that opens it, and the name of its screen. The credits after the ending lead to the menu.
+    const std::pair<std::string, std::string> kOpen[] = {
+        {"Options.Show(UI.kLayerDialog)", "Options"},
+        {"Credits.Show(Flow.ToMenu)", "credits"},
+        {"Players.Show(MainMenu.Refresh)", "Players"},
+        {"Dialogs.Notice('NOTICE_TITLE', 'Noted')", "Notice"},
+        {"Options.Show(UI.kLayerDialog) Dialogs.Confirm('NOTICE_TITLE', 'Asked', Flow.ToMenu)", "Question"},
+    };
+    for (const auto& [open, screen] : kOpen) {
+        SCOPED_TRACE(open);
+        Lua(open);
+        Run(1, kStep);
+        ASSERT_EQ(Current(), screen);
+        console("level loft");
+        Run(2, kStep);
+        EXPECT_EQ(Current(), "loft");
+        for (const std::string& name : {screen, std::string("Options"), std::string("MainMenu")}) {
+            EXPECT_FALSE(Entities().FindEntity(name)) << name;
+        }
+        Tap(HGEK_ESCAPE);
+        RunUntil("IngameMenu");
+        console("menu");
+        RunUntil("MainMenu");
+    }
 }
 
 TEST_F(FrontEndTest, ALevelWhoseScriptFailsGoesBackToTheMenuAndLeavesNothing) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Input.h"
 #include "src/Base/Screen/ScreenController.h"
 #include "tests/support/TestEngine.h"
 
@@ -13,6 +14,9 @@ namespace Testing {
 class TestScreens : public TestEngine {
 protected:
     static constexpr int kSpace = 32;
+    /// None of them is "any key": the modifiers (the Alt of Alt+Enter, which switches the window mode, among them),
+    /// the Windows keys and the console's key.
+    static constexpr int kKeysThatSkipNothing[] = {HGEK_ALT, HGEK_SHIFT, HGEK_CTRL, HGEK_LWIN, HGEK_RWIN, HGEK_GRAVE};
 
     /// The resource script has the sprite "Button", white and 20 by 20, and whatever is given here.
     void StartWith(const std::string& resources = {});

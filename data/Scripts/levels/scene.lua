@@ -282,11 +282,11 @@ end
 
 -- A click on nothing while a tool is held puts it back, but not the click that took it up.
 function Scene:OnObjectMouseUp(object)
-    local holding = play_field:GetTool() ~= ""
-    if holding and self.toolTakenBefore and not object then
+    if play_field:GetTool() ~= "" and self.toolTakenBefore and not object then
         Inventory.PutBack()
     end
-    self.toolTakenBefore = holding
+    -- Held after this click, so that the next click on the tray takes it up again after a put-back.
+    self.toolTakenBefore = play_field:GetTool() ~= ""
 end
 
 function Scene:OnObjectMouseEnter(object)

@@ -59,6 +59,7 @@ function handlers.menu()
         return "no level is running"
     end
     LeaveLevel()
+    Flow.CloseFrontEnd()
     Flow.ToMenu()
     return "menu"
 end

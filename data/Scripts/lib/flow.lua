@@ -15,12 +15,15 @@ local kNextLevelKey = "NextLevel"
 local kGameFinished = "-"
 
 local finishHandlers = {}
+-- The screens made current here that have not finished yet: what is open.
+local unfinished = {}
 
 function Flow.OnScreenFinished(screenName, handler)
     finishHandlers[screenName] = handler
 end
 
 function ScreenDidFinish(screen)
+    unfinished[screen] = nil
     local handler = finishHandlers[screen:GetName()]
     if handler then
         handler(screen)
@@ -29,6 +32,7 @@ end
 
 -- Makes a screen current, so that its finish is reported, and returns it.
 function Flow.Show(screen)
+    unfinished[screen] = true
     GM:SetCurrentScreen(screen)
     return screen
 end
@@ -135,9 +139,16 @@ function Flow.ToMenu()
     MainMenu.Show()
 end
 
--- Closes the main menu, for a level started from elsewhere (the console).
+-- Closes every screen that is open (the menu, its dialogs, the options, the credits, a page or a load screen),
+-- for a level started from elsewhere (the console). What they would have led to is dropped with them.
 function Flow.CloseFrontEnd()
+    finishHandlers = {}
     MainMenu.Close()
+    Options.Close()
+    for screen in pairs(unfinished) do
+        screen:ScreenDestroy()
+    end
+    unfinished = {}
 end
 
 -- "StartApplication": the first screens, built once the game is ready.

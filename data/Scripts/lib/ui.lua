@@ -114,6 +114,18 @@ function UI.Button(screen, look, name, titleKey, x, y, onClick)
     return button
 end
 
+-- A button that is never shown, so never clicked, and that only its key presses: a second key for a dialog.
+function UI.KeyButton(screen, name, key, onPress)
+    local sprites = kButtonLooks.small
+    local button = CreateButton(sprites[1], sprites[2], sprites[3], name, screen)
+    Place(button, screen, 0, 0)
+    button:SetVisible(false)
+    button:SetKeyEquivalent(key)
+    button:SetActionSound("OnButtonPress")
+    UI.OnClick(button, onPress)
+    return button
+end
+
 -- Dims what lies below a dialog: a plain cell of the dialog picture, stretched over the screen and tinted.
 function UI.Dimmer(screen)
     local shade = screen:CreateAnimationByRef("Shade")

@@ -28,13 +28,18 @@ local function Close(screen, andThen)
     end
 end
 
--- A text that the player acknowledges. The text is shown as it stands.
+-- A text that the player acknowledges, by OK, Return or Escape. The text is shown as it stands.
 function Dialogs.Notice(headingKey, text, onClose)
     local screen = Open("Notice", headingKey, text)
-    local ok = UI.Button(screen, "small", "NoticeOK", "BUTTON_OK", kCentreX, kButtonsY, function()
-        Close(screen, onClose)
-    end)
+    local function Acknowledge()
+        -- Return and Escape may come in one frame.
+        if not screen.closing then
+            Close(screen, onClose)
+        end
+    end
+    local ok = UI.Button(screen, "small", "NoticeOK", "BUTTON_OK", kCentreX, kButtonsY, Acknowledge)
     ok:SetKeyEquivalent(UI.kKeyEnter)
+    UI.KeyButton(screen, "NoticeEscape", UI.kKeyEscape, Acknowledge)
     return screen
 end
 

@@ -13,6 +13,7 @@ local kSliderHeight = 32
 local kKnobSize = 32
 local kCheckSize = 40
 
+local shown = nil
 local fullScreenBox = nil
 
 local function Label(screen, key, row)
@@ -62,9 +63,18 @@ function Options.Refresh()
     end
 end
 
+-- Closes the options without a word to what opened them, for a level started from elsewhere (the console).
+function Options.Close()
+    if shown then
+        shown:ScreenDestroy()
+        shown, fullScreenBox = nil, nil
+    end
+end
+
 -- Opens the options over whatever is shown, on the given layer; onClose runs when it is closed.
 function Options.Show(layer, onClose)
     local screen = UI.Screen("Options", layer)
+    shown = screen
     UI.Blocker(screen)
     UI.Picture(screen, "data/Interface/dialog_large.png", kCentreX, 374, 0)
     UI.Heading(screen, "OPTIONS_TITLE", kCentreX, 152)
@@ -86,7 +96,7 @@ function Options.Show(layer, onClose)
     CheckBox(screen, 3, GM:GetShowCustomCursor(), function(on) GM:SetShowCustomCursor(on) end)
 
     local ok = UI.Button(screen, "small", "OptionsOK", "BUTTON_OK", kCentreX, 612, function()
-        fullScreenBox = nil
+        shown, fullScreenBox = nil, nil
         GM:SavePlayers()
         UI.Close(screen)
         if onClose then

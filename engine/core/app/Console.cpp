@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/app/Application.h"
@@ -30,6 +31,8 @@ constexpr float kInputTop = 100;
 constexpr float kOutputScale = 0.7f;
 constexpr float kInputScale = 0.9f;
 constexpr Platform::Color kOutputColor = 0xFF00CC00;
+/// The font has no glyph for a tab, which separates the values that a command returns.
+constexpr std::string_view kTabAsSpaces = "    ";
 
 Handle<CConsole> g_console;
 
@@ -51,6 +54,13 @@ std::string OnOneLine(std::string_view text) {
         line.pop_back();
     }
     return line;
+}
+
+std::string WithoutTabs(std::string text) {
+    for (size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', tab)) {
+        text.replace(tab, 1, kTabAsSpaces);
+    }
+    return text;
 }
 
 }  // namespace
@@ -110,10 +120,15 @@ void CConsole::Open() {
 void CConsole::Close() {
     SetVisible(false);
     Suspend();
+    m_keyEvents.clear();
+}
+
+void CConsole::TakeKeyboard() {
+    std::ranges::move(hgeRef()->Input_TakeKeyboard(), std::back_inserter(m_keyEvents));
 }
 
 void CConsole::Print(const std::string& text) {
-    m_output.push_front(text);
+    m_output.push_front(WithoutTabs(text));
     if (m_output.size() > kMaxOutputLines) {
         m_output.pop_back();
     }
@@ -131,8 +146,11 @@ void CConsole::ClearHistory() {
 }
 
 void CConsole::Update(float /*dt*/) {
-    const hgeRef hge;
-    for (hgeInputEvent event; hge->Input_GetEvent(&event);) {
+    TakeKeyboard();
+    // The mouse's events: none of them reaches what lies under the console.
+    for (hgeInputEvent event; hgeRef()->Input_GetEvent(&event);) {
+    }
+    for (const hgeInputEvent& event : std::exchange(m_keyEvents, {})) {
         if (event.type == INPUT_KEYDOWN && !HandleSpecialKey(event)) {
             HandleCharacter(event.chr);
         }

@@ -19,13 +19,16 @@ public:
     /// Writes the history.
     ~CConsole() override;
 
-    /// Takes every input event that is waiting.
+    /// Handles the keys that it took, and takes every input event that is waiting.
     void Update(float dt) override;
     void Render(int frame) override;
     virtual void Activate();
 
     void Open();
     void Close();
+    bool IsOpen() const { return !IsSuspended(); }
+    /// Takes the frame's keyboard from everything else, before anything reads it; Update handles its keys.
+    void TakeKeyboard();
     void Print(const std::string& text);
     /// For completion.
     void RegisterCommand(const std::string& name);
@@ -36,7 +39,7 @@ public:
     void BlockExecution(const std::string& source, int line);
     void Autocomplete();
 
-    /// The newest line first.
+    /// The newest line first, with each tab as spaces.
     const std::deque<std::string>& GetOutput() const { return m_output; }
     const std::string& GetInputLine() const { return m_inputLine; }
 
@@ -56,7 +59,8 @@ private:
     std::vector<std::string> m_commands;
     std::deque<std::string> m_output;
     std::string m_inputLine;
-    std::string m_typedText;  ///< The input line before any completion.
+    std::string m_typedText;                 ///< The input line before any completion.
+    std::vector<hgeInputEvent> m_keyEvents;  ///< Taken in this frame, not yet handled.
     bool m_answerPending = false;
 };
 

@@ -220,6 +220,7 @@ void CEngine::Run() {
 }
 
 bool CEngine::FrameFunc() {
+    BeginFrame();
     const float dt = GetHGE().Timer_GetDelta() * m_timeScale;
     m_mouse = Orvane::GetMousePosition();
     m_entityManager->Update(dt);

@@ -41,6 +41,8 @@ public:
     CEngine& operator=(const CEngine&) = delete;
     ~CEngine() override;
 
+    /// At the start of each frame, before anything reads its input.
+    virtual void BeginFrame() {}
     virtual bool Update(float /*dt*/) { return false; }
     virtual bool Render() { return false; }
     virtual bool GfxRestore() { return false; }

@@ -74,6 +74,7 @@ public:
     int Input_GetKey() const override { return m_input.LastKey(); }
     int Input_GetChar() const override { return m_input.LastCharacter(); }
     bool Input_GetEvent(hgeInputEvent* event) override { return m_input.Take(*event); }
+    std::vector<hgeInputEvent> Input_TakeKeyboard() override { return m_input.TakeKeyboard(); }
 
     bool Gfx_BeginScene() override;
     void Gfx_EndScene() override;

@@ -55,6 +55,21 @@ bool InputQueue::Take(hgeInputEvent& event) {
     return true;
 }
 
+std::vector<hgeInputEvent> InputQueue::TakeKeyboard() {
+    m_frame.keyboardTaken = true;
+    std::vector<hgeInputEvent> keys;
+    std::deque<hgeInputEvent> others;
+    for (const hgeInputEvent& event : m_frame.events) {
+        if (event.type == INPUT_KEYDOWN || event.type == INPUT_KEYUP) {
+            keys.push_back(event);
+        } else {
+            others.push_back(event);
+        }
+    }
+    m_frame.events = std::move(others);
+    return keys;
+}
+
 void InputQueue::SetMousePosition(float x, float y) {
     m_mouseX = x;
     m_mouseY = y;
@@ -78,6 +93,9 @@ void InputQueue::Track(const hgeInputEvent& event, bool isRepeat) {
         SetHeld(event.key, true);
         m_frame.key = event.key;
         m_frame.character = event.chr;
+        if (event.type == INPUT_MBUTTONDOWN) {
+            m_frame.button = event.key;
+        }
     } else if (event.type == INPUT_KEYUP || event.type == INPUT_MBUTTONUP) {
         Put(m_frame.wentUp, event.key, true);
         SetHeld(event.key, false);

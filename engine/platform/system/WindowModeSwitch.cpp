@@ -56,7 +56,7 @@ void WindowModeSwitch::ReturnIfDue(float time) {
 }
 
 bool WindowModeSwitch::IsWindowsKeyHeld() const {
-    return m_input.IsHeld(HGEK_LWIN) || m_input.IsHeld(HGEK_RWIN);
+    return m_input.IsPhysicallyHeld(HGEK_LWIN) || m_input.IsPhysicallyHeld(HGEK_RWIN);
 }
 
 /// The desktop has seen the keys already, so there is nothing to send it.

@@ -48,9 +48,11 @@ TEST_F(LoadScreen, FillsItsBarWhateverIsPressedAndThenWaitsForAKey) {
         Run(0.5F);
         EXPECT_NEAR(m_prompt->GetScale(), scale, 0.01);
     }
-    Tap(HGEK_ALT);
-    Step();
-    EXPECT_THAT(TakeNotes(), IsEmpty()) << "a modifier alone";
+    for (const int key : kKeysThatSkipNothing) {
+        Tap(key);
+        Step();
+        EXPECT_THAT(TakeNotes(), IsEmpty()) << key;
+    }
 
     Tap(kSpace);
     Step();

@@ -51,6 +51,16 @@ TEST_F(PauseScreen, AKeyAnswersAndEndsIt) {
     ExpectLevelBack();
 }
 
+TEST_F(PauseScreen, NoModifierNorTheConsoleKeyEndsIt) {
+    Run(0.6F);
+    for (const int key : kKeysThatSkipNothing) {
+        Tap(key);
+        EXPECT_THAT(m_listener->answers, IsEmpty()) << key;
+    }
+    Run(0.6F);
+    EXPECT_TRUE(m_pause);
+}
+
 TEST_F(PauseScreen, LosingTheFocusEndsItWithoutAnAnswer) {
     Run(0.6F);
     Entities().ReleaseFocus(m_pause);

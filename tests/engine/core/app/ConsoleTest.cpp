@@ -177,5 +177,22 @@ TEST_F(ConsoleTest, ATextOfSeveralLinesStaysAboveTheInputLine) {
     EXPECT_EQ(greenRowsFrom(kInputTop), 0);
 }
 
+TEST_F(ConsoleTest, DrawsATabAsSpaces) {
+    constexpr int kInputTop = 100;
+    Open();
+    const auto newestLine = [&](const std::string& text) {
+        Lua("Console:Log('" + text + "')");
+        Step();
+        std::vector<Platform::Color> pixels;
+        for (int y = kInputTop - 20; y < kInputTop; ++y) {
+            for (int x = 10; x < 200; ++x) {
+                pixels.push_back(Pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    EXPECT_TRUE(newestLine("1\\t2") == newestLine("1    2")) << "drawn as four spaces";
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -209,6 +209,35 @@ TEST_F(MainLoopTest, AClickShorterThanAFrameHoldsForThatFrameAlone) {
     });
 }
 
+TEST_F(MainLoopTest, TheKeyboardTakenFromAFrameReadsAsNoneUntilItEndsAndTheMouseReadsOn) {
+    PressKey('S', 's');
+    Step();
+    MoveMouse(5, 6);
+    PressKey(HGEK_LBUTTON);
+    PressKey('A', 'a');
+    StepWithFrame([&] {
+        std::vector<int> taken;
+        for (const hgeInputEvent& event : hge->Input_TakeKeyboard()) {
+            taken.push_back(event.key);
+        }
+        EXPECT_THAT(taken, ElementsAre('A'));
+        EXPECT_FALSE(hge->Input_KeyDown('A') || hge->Input_GetKeyState('A') || hge->Input_GetKeyState('S'));
+        EXPECT_EQ(hge->Input_GetChar(), 0);
+        EXPECT_TRUE(hge->Input_KeyDown(HGEK_LBUTTON) && hge->Input_GetKeyState(HGEK_LBUTTON));
+        EXPECT_EQ(hge->Input_GetKey(), HGEK_LBUTTON) << "a click still skips what any key skips";
+        std::vector<hgeInputType> left;
+        for (hgeInputEvent event; hge->Input_GetEvent(&event);) {
+            left.push_back(event.type);
+        }
+        EXPECT_THAT(left, ElementsAre(INPUT_MOUSEMOVE, INPUT_MBUTTONDOWN));
+    });
+    ReleaseKey('A');
+    StepWithFrame([&] {
+        EXPECT_TRUE(hge->Input_KeyUp('A') && hge->Input_GetKeyState('S'));
+        EXPECT_FALSE(hge->Input_GetKeyState('A'));
+    });
+}
+
 TEST_F(MainLoopTest, AutoRepeatTypesButIsNoNewPress) {
     Window().Post({.type = INPUT_KEYDOWN, .key = 'A', .chr = 'a'}, true);
     StepWithFrame([&] {

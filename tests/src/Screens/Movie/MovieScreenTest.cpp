@@ -46,11 +46,10 @@ TEST_F(MovieScreen, AKeyCutsItShortIfItMay) {
     Tap(kSpace);
     EXPECT_THAT(TakeNotes(), IsEmpty());
     Lua("movie:SetTerminatesOnAnyKey(true)");
-    // The Alt of Alt+Enter, which switches the window mode, among them.
-    for (const int modifier : {HGEK_ALT, HGEK_SHIFT, HGEK_CTRL}) {
-        Tap(modifier);
+    for (const int key : kKeysThatSkipNothing) {
+        Tap(key);
+        EXPECT_THAT(TakeNotes(), IsEmpty()) << key;
     }
-    EXPECT_THAT(TakeNotes(), IsEmpty()) << "a modifier alone";
     Tap(kSpace);
     EXPECT_THAT(TakeNotes(), ElementsAre("finished Movie"));
 }
