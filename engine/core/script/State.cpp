@@ -13,6 +13,9 @@
 namespace Script {
 namespace {
 
+/// What the collection after a refused allocation may take beyond the bound, for its own call and the finalisers.
+constexpr size_t kCollectionRoom = size_t{1} << 20;
+
 /// Allocates nothing in the state, as it runs unprotected.
 std::string ErrorText(lua_State* lua) {
     switch (lua_type(lua, -1)) {
@@ -126,6 +129,7 @@ void* State::Allocate(void* state, void* block, size_t oldSize, size_t newSize) 
     // Lua counts on shrinking to succeed. The sizes it asks for may be near the largest, so nothing here adds them.
     if (newSize > oldSize && self.m_protectedCalls > 0 &&
         (self.m_memoryUsed > self.m_memoryBound || newSize - oldSize > self.m_memoryBound - self.m_memoryUsed)) {
+        self.m_memoryRefused = true;
         return nullptr;
     }
     void* moved = std::realloc(block, newSize);
@@ -167,6 +171,26 @@ void State::Protect(void (*call)(lua_State*, void*), void* body) {
     if (status != 0) {
         ReportError();
     }
+    // Lua collects only when it allocates, so garbage that filled the memory would stay and every later allocation
+    // fail. Its finalisers are script code, and run protected.
+    if (m_protectedCalls == 0 && m_memoryRefused) {
+        CollectAfterRefusal();
+    }
+}
+
+void State::CollectAfterRefusal() {
+    // The protected call allocates too, so the collection has a little room beyond the bound. Counted as a call under
+    // way, it collects once, whatever is refused in it.
+    const size_t bound = std::exchange(m_memoryBound, m_memoryBound + kCollectionRoom);
+    ++m_protectedCalls;
+    // The second frees the values whose finalisers the first ran.
+    Protect([](lua_State* lua) {
+        lua_gc(lua, LUA_GCCOLLECT, 0);
+        lua_gc(lua, LUA_GCCOLLECT, 0);
+    });
+    --m_protectedCalls;
+    m_memoryBound = bound;
+    m_memoryRefused = false;
 }
 
 void State::ReportError() {

@@ -66,11 +66,13 @@ private:
     void Protect(void (*call)(lua_State*, void*), void* body);
     static int RunBody(lua_State* lua);
     static void* Allocate(void* state, void* block, size_t oldSize, size_t newSize);
+    void CollectAfterRefusal();
 
     /// Only scripts are bounded: an allocation outside a protected call has no handler for the error.
     size_t m_memoryUsed = 0;
     size_t m_memoryBound = kMemoryBound;
     int m_protectedCalls = 0;
+    bool m_memoryRefused = false;
     int m_lastAnchor = 0;
     std::vector<int> m_freeAnchors;
     lua_State* m_lua;

@@ -167,8 +167,32 @@ TEST_F(LuaVMTest, AScriptsMemoryEndsAtItsBoundWithAnErrorThatItCanCatch) {
         assert(longest < 2^30, longest)
         assert(longest >= 2^27, longest)
     )");
-    Lua("collectgarbage()");
     EXPECT_EQ(Eval("#string.rep('x', 2^20)"), "1048576");
+}
+
+TEST_F(LuaVMTest, PastTheBoundEveryKindOfAllocationFailsAndTheGarbageGoes) {
+    Script::State& state = *vm.GetBridge();
+    EXPECT_EQ(Script::State::kMemoryBound, size_t{1} << 30);
+    EXPECT_EQ(state.GetMemoryBound(), Script::State::kMemoryBound);
+    state.SetMemoryBound(state.GetMemoryUsed() + (size_t{8} << 20));
+    const char* runaways[] = {
+        "local text = 'x' while true do text = text .. text end",
+        "string.rep('x', 2^30)",
+        "local t = {} for i = 1, 1e9 do t[i] = i end",
+        "local t = {} for i = 1, 1e9 do t[{}] = i end",
+        "local kept = {} for i = 1, 1e9 do kept[i] = coroutine.create(function() end) end",
+        "local kept = {} for i = 1, 1e9 do kept[i] = Vector(i, i) end",
+    };
+    for (const char* runaway : runaways) {
+        EXPECT_EQ(Eval(std::string("select(2, pcall(function() ") + runaway + " end))"), "not enough memory")
+            << runaway;
+        EXPECT_LE(state.GetMemoryUsed(), state.GetMemoryBound());
+        EXPECT_EQ(Eval("#string.rep('x', 2^20)"), "1048576") << runaway;
+    }
+
+    vm.RunString(runaways[0]);
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre("Lua error: not enough memory"));
+    state.SetMemoryBound(Script::State::kMemoryBound);
 }
 
 TEST_F(LuaVMTest, AValueMayOutliveTheState) {
