@@ -273,6 +273,36 @@ local kHostileMoves = {
         local _, borrowed = debug.getupvalue(Pick(scriptFunctions), 1)
         debug.setupvalue(chosen, Random(3), Random(2) == 1 and borrowed or Argument())
     end,
+    -- Precompiled chunks, as dumped and with a byte changed, through each loader that takes a text.
+    function()
+        local dumped = string.dump(Pick(scriptFunctions))
+        if Random(2) == 1 then
+            local at = Random(#dumped)
+            dumped = dumped:sub(1, at - 1) .. string.char(Random(256) - 1) .. dumped:sub(at + 1)
+        end
+        local loaded = Random(2) == 1 and loadstring(dumped) or load(function()
+            local piece = dumped
+            dumped = nil
+            return piece
+        end)
+        if loaded then loaded(AnyObject()) end
+    end,
+    -- To the bound of the script's memory, which the test sets low.
+    function()
+        local kept = {}
+        pcall(function()
+            local text = "x"
+            while true do
+                text = text .. text
+                kept[#kept + 1] = {text}
+            end
+        end)
+        if Random(2) == 1 then CallOne() end
+    end,
+    -- Lua's own list of free references lives in the registry.
+    function()
+        registry[0] = Pick({-1, 0, 1, 2, 7, 2 ^ 31, 0.5, "3", {}, #registry + 1, Argument()})
+    end,
 }
 
 local hostile = false

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/script/LuaVM.h"
 #include "tests/fuzz/Seeds.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestLevel.h"
@@ -15,6 +16,10 @@ constexpr unsigned kUsualSeeds = 8;
 constexpr unsigned kUsualHostileSeeds = 4;
 /// Fewer would mean that the fuzzer lost sight of the bindings.
 constexpr double kLeastCallables = 500;
+/// Above what the game uses, as the bound of a hostile run's memory: reaching the real one each time would be slow.
+constexpr size_t kHostileMemoryRoom = size_t{64} << 20;
+/// As a level's update that reads a field of nil would, every frame.
+constexpr const char* kFrameError = "local level; level.state = level.state + 1";
 
 std::string FuzzerScript() {
     std::ifstream file(SourceFolder() / "tests/fuzz/ScriptFuzz.lua");
@@ -31,9 +36,16 @@ protected:
         Lua(FuzzerScript());
         const std::string start = "FuzzStart(" + std::to_string(seed) + (hostile ? ", true)" : ")");
         ASSERT_GT(Number(start), kLeastCallables);
+        if (hostile) {
+            Script::State& state = *Orvane::LuaVM::Instance().GetBridge();
+            state.SetMemoryBound(state.GetMemoryUsed() + kHostileMemoryRoom);
+        }
 
         for (int frame = 1; frame <= kFrames; ++frame) {
             Lua("FuzzCalls(" + std::to_string(kCallsPerFrame) + ")");
+            if (hostile) {
+                Orvane::LuaVM::Instance().RunString(kFrameError);
+            }
             Step();
             if (frame % kFramesPerLevel == 0) {
                 ErrorOf(kLoadTestLevel);

@@ -46,6 +46,12 @@ std::string KeptRows(std::string_view previous) {
     return std::string(body.substr(lines[first].data() - body.data()));
 }
 
+/// At the time of the last repetition.
+std::string RepeatsText(int repeats) {
+    return "The row above came " + std::to_string(repeats) + (repeats == 1 ? " more time" : " more times") +
+           ", the last at this time.";
+}
+
 }  // namespace
 
 Log& Log::Instance() {
@@ -53,6 +59,9 @@ Log& Log::Instance() {
 }
 
 void Log::StartSession() {
+    // The rows above the header are of another part of the run.
+    WriteRepeats();
+    m_lastMessage.clear();
     const std::filesystem::path path = Platform::ExactPath(m_fileName);
     const std::optional<std::string> previous = Platform::ReadFile(path, kMostKeptBytes);
     const bool tooLarge = !previous && errno == EFBIG;
@@ -69,23 +78,40 @@ void Log::StartSession() {
 }
 
 void Log::Info(std::string_view message) {
-    WriteRow(LogMarkup::Message("Info", "black", message));
+    WriteMessage(LogMarkup::Message("Info", "black", message));
 }
 
 void Log::Debug(std::string_view message) {
-    WriteRow(LogMarkup::Message("Debug", "green", message));
+    WriteMessage(LogMarkup::Message("Debug", "green", message));
 }
 
 void Log::Error(std::string_view message) {
-    WriteRow(LogMarkup::Message("Error", "red", message));
+    WriteMessage(LogMarkup::Message("Error", "red", message));
 }
 
 void Log::Warning(std::string_view message) {
-    WriteRow(LogMarkup::Message("Warning", "blue", message));
+    WriteMessage(LogMarkup::Message("Warning", "blue", message));
 }
 
-void Log::WriteRow(const std::string& html) {
-    const std::string row = LogMarkup::Row(LocalTime(), html);
+void Log::WriteMessage(const std::string& html) {
+    if (html == m_lastMessage) {
+        ++m_repeats;
+        m_lastRepeat = LocalTime();
+        return;
+    }
+    WriteRepeats();
+    m_lastMessage = html;
+    WriteRow(LogMarkup::Row(LocalTime(), html));
+}
+
+void Log::WriteRepeats() {
+    if (m_repeats > 0) {
+        const int repeats = std::exchange(m_repeats, 0);
+        WriteRow(LogMarkup::Row(m_lastRepeat, LogMarkup::Message("Info", "black", RepeatsText(repeats))));
+    }
+}
+
+void Log::WriteRow(const std::string& row) {
     if (m_fileName.empty()) {
         if (m_waitingRows.size() + row.size() <= kMostWaitingBytes) {
             m_waitingRows += row;

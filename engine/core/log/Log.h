@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace Orvane {
 /// Once the session has started, rows go only to its file; whatever is put in its place later gets none, and one line
 /// on standard error says so.
 /// Rows written before the log has a file name wait for the start of the session, which writes them below its header.
+/// A row that repeats the one before it, level and text, is counted rather than written again: a script error that
+/// comes every frame would otherwise fill the disk. The count follows as a row of its own when another row comes, or
+/// when the log ends.
 class Log {
 public:
     static Log& Instance();
@@ -30,15 +34,21 @@ public:
 
 protected:
     Log() = default;
+    ~Log() { WriteRepeats(); }
 
 private:
-    void WriteRow(const std::string& html);
+    void WriteMessage(const std::string& html);
+    void WriteRepeats();
+    void WriteRow(const std::string& row);
 
     std::string m_fileName;
     std::optional<Platform::FileIdentity> m_identity;
     std::string_view m_closingTags;
     std::string m_waitingRows;
     bool m_lossReported = false;
+    std::string m_lastMessage;
+    int m_repeats = 0;
+    std::tm m_lastRepeat{};
 };
 
 }  // namespace Orvane

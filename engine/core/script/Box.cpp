@@ -13,6 +13,7 @@ namespace Script {
 namespace {
 
 constexpr char kUserdataTag = 0;
+constexpr char kFinishedTag = 0;
 constexpr int kWorkingSlots = 4;
 /// Lua's header of a value, before its memory.
 constexpr std::ptrdiff_t kValueHeader = 40;
@@ -113,8 +114,9 @@ const ClassInfo::Property* FindProperty(lua_State* lua, const ClassInfo& info) {
 
 /// The memory of an object's script value.
 struct Box::Userdata {
-    const void* tag = nullptr;  ///< Points to kUserdataTag while the box exists.
+    const void* tag = nullptr;  ///< Points to kUserdataTag while the box exists, then to kFinishedTag.
     std::list<Box>::iterator box;
+    const ClassInfo* finishedClass = nullptr;  ///< So that a value whose finaliser a script called reads as deleted.
 };
 
 void Boxes::Release(std::shared_ptr<void> share) {
@@ -234,6 +236,22 @@ Box* Box::At(lua_State* lua, int index) {
     return userdata ? &*userdata->box : nullptr;
 }
 
+const ClassInfo* Box::FinishedClassAt(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) != sizeof(Userdata)) {
+        return nullptr;
+    }
+    const auto* userdata = static_cast<const Userdata*>(lua_touserdata(lua, index));
+    return userdata->tag == &kFinishedTag ? userdata->finishedClass : nullptr;
+}
+
+std::string Box::DescribeAt(lua_State* lua, int index) {
+    if (const Box* box = At(lua, index)) {
+        return box->Describe();
+    }
+    const ClassInfo* finished = FinishedClassAt(lua, index);
+    return finished ? "deleted " + finished->name : luaL_typename(lua, index);
+}
+
 void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
     for (int* metatable : {&info.quickMetatable, &info.fullMetatable}) {
         lua_newtable(lua);
@@ -248,7 +266,7 @@ void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
         SetFunction(lua, "__gc", &Collect);
         lua_pushstring(lua, info.name.c_str());
         lua_setfield(lua, -2, "__metatable");
-        *metatable = luaL_ref(lua, LUA_REGISTRYINDEX);
+        *metatable = State::Of(lua).Anchor(lua);
     }
 }
 
@@ -292,14 +310,24 @@ Box& Box::Self(lua_State* lua) {
     return *box;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
 }
 
+const ClassInfo& Box::ClassOf(lua_State* lua) {
+    if (const Box* box = At(lua, 1)) {
+        return *box->m_info;
+    }
+    const ClassInfo* finished = FinishedClassAt(lua, 1);
+    luaL_argcheck(lua, finished, 1, "not an object");
+    return *finished;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+}
+
 int Box::Index(lua_State* lua) {
-    const Box& box = Self(lua);
+    const ClassInfo& info = ClassOf(lua);
+    const Box* box = At(lua, 1);
     lua_settop(lua, 2);
-    if (const ClassInfo::Property* property = FindProperty(lua, *box.m_info)) {
+    if (const ClassInfo::Property* property = FindProperty(lua, info)) {
         lua_settop(lua, 1);
         return property->get->Call(lua);
     }
-    if (box.m_hasFields) {
+    if (box && box->m_hasFields) {
         lua_getfenv(lua, 1);
         lua_pushvalue(lua, 2);
         lua_rawget(lua, -2);
@@ -307,9 +335,9 @@ int Box::Index(lua_State* lua) {
             return 1;
         }
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, box.m_info->methods);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, info.methods);
     if (!lua_istable(lua, -1)) {
-        return luaL_error(lua, "the methods of %s are gone", box.m_info->name.c_str());
+        return luaL_error(lua, "the methods of %s are gone", info.name.c_str());
     }
     lua_pushvalue(lua, 2);
     lua_rawget(lua, -2);
@@ -318,19 +346,25 @@ int Box::Index(lua_State* lua) {
 
 int Box::NewIndex(lua_State* lua) {
     lua_settop(lua, 3);
-    if (!Self(lua).m_hasFields && !FindProperty(lua, *Self(lua).m_info)) {
-        lua_newtable(lua);
-        lua_setfenv(lua, 1);
-        Box& box = Self(lua);
-        SetMetatable(lua, 1, box.m_info->fullMetatable);
-        box.m_hasFields = true;
-        box.OnHoldChanged();
+    const ClassInfo* info = &ClassOf(lua);
+    if (!FindProperty(lua, *info)) {
+        if (!At(lua, 1)) {
+            return luaL_error(lua, "no field can be set on deleted %s", info->name.c_str());
+        }
+        if (!Self(lua).m_hasFields) {
+            lua_newtable(lua);
+            lua_setfenv(lua, 1);
+            Box& box = Self(lua);
+            SetMetatable(lua, 1, box.m_info->fullMetatable);
+            box.m_hasFields = true;
+            box.OnHoldChanged();
+        }
+        info = Self(lua).m_info;
     }
 
-    const ClassInfo& info = *Self(lua).m_info;
-    if (const ClassInfo::Property* property = FindProperty(lua, info)) {
+    if (const ClassInfo::Property* property = FindProperty(lua, *info)) {
         if (!property->set) {
-            return luaL_error(lua, "%s.%s is read only", info.name.c_str(), lua_tostring(lua, 2));
+            return luaL_error(lua, "%s.%s is read only", info->name.c_str(), lua_tostring(lua, 2));
         }
         lua_remove(lua, 2);
         return property->set->Call(lua);
@@ -342,7 +376,8 @@ int Box::NewIndex(lua_State* lua) {
 }
 
 int Box::ToString(lua_State* lua) {
-    lua_pushfstring(lua, "%s: %p", Self(lua).Describe().c_str(), lua_topointer(lua, 1));
+    ClassOf(lua);
+    lua_pushfstring(lua, "%s: %p", DescribeAt(lua, 1).c_str(), lua_topointer(lua, 1));
     return 1;
 }
 
@@ -357,7 +392,8 @@ int Box::Collect(lua_State* lua) {
 }
 
 void Box::Finish(lua_State* lua, Userdata& userdata) {
-    userdata.tag = nullptr;
+    userdata.finishedClass = userdata.box->m_info;
+    userdata.tag = &kFinishedTag;
     State::Of(lua).GetBoxes().all.erase(userdata.box);
 }
 
@@ -399,7 +435,7 @@ void Box::Pin() {
         lua_pop(lua, 1);
         return;
     }
-    m_pin = luaL_ref(lua, LUA_REGISTRYINDEX);
+    m_pin = m_state.Anchor(lua);
     if (m_share) {
         ReviewSharedPins();
         m_state.GetBoxes().pinnedShared.push_back(this);
@@ -417,7 +453,7 @@ bool Box::IsHeldByPin(lua_State* lua, int value) const {
 }
 
 void Box::Unpin() {
-    m_state.Unref(std::exchange(m_pin, LUA_NOREF));
+    m_state.Unanchor(std::exchange(m_pin, LUA_NOREF));
 }
 
 void Box::ReviewSharedPins() {

@@ -41,6 +41,8 @@ public:
     static void Push(lua_State* lua, Instance instance);
     /// Null for any other kind of value.
     static Box* At(lua_State* lua, int index);
+    /// The class, for a value of one: "deleted " for one whose object or box is gone.
+    static std::string DescribeAt(lua_State* lua, int index);
     /// Makes the two metatables of a class.
     static void CreateMetatables(lua_State* lua, ClassInfo& info);
 
@@ -58,6 +60,10 @@ private:
     struct Userdata;
 
     static Userdata* UserdataAt(lua_State* lua, int index);
+    /// For a value whose box a finaliser ended.
+    static const ClassInfo* FinishedClassAt(lua_State* lua, int index);
+    /// Of the value that a metamethod is on, whether its box exists or ended.
+    static const ClassInfo& ClassOf(lua_State* lua);
     static void Finish(lua_State* lua, Userdata& userdata);
     static Box& Self(lua_State* lua);
     static int Index(lua_State* lua);

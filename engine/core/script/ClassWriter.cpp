@@ -101,7 +101,7 @@ ClassWriter::ClassWriter(State& state, const std::type_info& type, const char* n
         lua_pushvalue(m_lua, -1);
         PopGlobal(m_lua, name);
     }
-    m_info.methods = luaL_ref(m_lua, LUA_REGISTRYINDEX);
+    m_info.methods = m_state.Anchor(m_lua);
     Box::CreateMetatables(m_lua, m_info);
 }
 

@@ -69,8 +69,7 @@ std::string DescribeParameter(lua_State* lua, const Parameter& parameter) {
 }
 
 std::string DescribeArgument(lua_State* lua, int index) {
-    const Box* box = Box::At(lua, index);
-    return box ? box->Describe() : luaL_typename(lua, index);
+    return Box::DescribeAt(lua, index);
 }
 
 void AppendListed(std::string& list, const std::string& item, const char* separator) {

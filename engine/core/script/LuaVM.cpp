@@ -2,6 +2,7 @@
 
 #include "engine/core/base/Singleton.h"
 #include "engine/core/log/Log.h"
+#include "engine/core/script/Chunks.h"
 #include "engine/core/script/Module.h"
 #include "engine/platform/files/Files.h"
 
@@ -66,14 +67,14 @@ lua_State* LuaVM::GetState() {
 
 void LuaVM::RunFile(const std::string& path) {
     Protect([&](lua_State* lua) {
-        RaiseUnlessLoaded(lua, luaL_loadfile(lua, ScriptPath(path).c_str()));
+        RaiseUnlessLoaded(lua, Script::Chunks::LoadFile(lua, ScriptPath(path).c_str()));
         lua_call(lua, 0, 0);
     });
 }
 
 void LuaVM::RunString(const std::string& text) {
     Protect([&](lua_State* lua) {
-        RaiseUnlessLoaded(lua, luaL_loadbuffer(lua, text.data(), text.size(), text.c_str()));
+        RaiseUnlessLoaded(lua, Script::Chunks::LoadText(lua, text, text.c_str()));
         lua_call(lua, 0, 0);
     });
 }
@@ -81,7 +82,7 @@ void LuaVM::RunString(const std::string& text) {
 bool LuaVM::LoadFile(const std::string& path) {
     Script::Object chunk;
     Protect([&](lua_State* lua) {
-        RaiseUnlessLoaded(lua, luaL_loadfile(lua, ScriptPath(path).c_str()));
+        RaiseUnlessLoaded(lua, Script::Chunks::LoadFile(lua, ScriptPath(path).c_str()));
         chunk = {lua, -1};
     });
     if (chunk.IsNil() || !HasStackRoom()) {

@@ -6,13 +6,13 @@ class Object::Reference {
 public:
     Reference(lua_State* lua, int index) : m_state(&State::Of(lua)) {
         lua_pushvalue(lua, index);
-        m_number = luaL_ref(lua, LUA_REGISTRYINDEX);
+        m_number = m_state->Anchor(lua);
     }
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
     ~Reference() {
         if (m_state) {
-            m_state->Unref(m_number);
+            m_state->Unanchor(m_number);
         }
     }
 

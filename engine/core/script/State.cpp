@@ -2,13 +2,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/script/Chunks.h"
+
 namespace Script {
 namespace {
+
+/// What the collection after a refused allocation may take beyond the bound, for its own call and the finalisers.
+constexpr size_t kCollectionRoom = size_t{1} << 20;
 
 /// Allocates nothing in the state, as it runs unprotected.
 std::string ErrorText(lua_State* lua) {
@@ -76,15 +82,21 @@ int SetLocal(lua_State* lua) {
     return 1;
 }
 
+/// As the auxiliary library's own: an error outside any protected call ends the program, which then tells why.
+int Panic(lua_State* lua) {
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(lua, -1));
+    return 0;
+}
+
 }  // namespace
 
-State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::move(onError)) {
+State::State(ErrorCallback onError) : m_lua(lua_newstate(&Allocate, this)), m_onError(std::move(onError)) {
     if (!m_lua) {
         throw std::bad_alloc();
     }
-    // The standard allocator ignores its user data, which makes that a place that no script can reach.
-    lua_setallocf(m_lua, lua_getallocf(m_lua, nullptr), this);
+    lua_atpanic(m_lua, &Panic);
     luaL_openlibs(m_lua);
+    Chunks::ReplaceLoaders(m_lua);
     lua_register(m_lua, "unpack", &Unpack);
     lua_getglobal(m_lua, "debug");
     lua_pushcfunction(m_lua, &SetLocal);
@@ -96,7 +108,7 @@ State::State(ErrorCallback onError) : m_lua(luaL_newstate()), m_onError(std::mov
     lua_pushliteral(m_lua, "v");
     lua_setfield(m_lua, -2, "__mode");
     lua_setmetatable(m_lua, -2);
-    m_boxes.valueByKey = luaL_ref(m_lua, LUA_REGISTRYINDEX);
+    m_boxes.valueByKey = Anchor(m_lua);
 }
 
 State::~State() {
@@ -104,6 +116,27 @@ State::~State() {
     Expire();
     lua_close(m_lua);
     m_boxes.all.clear();
+}
+
+// The allocator's user data is the state, which makes that a place that no script can reach.
+void* State::Allocate(void* state, void* block, size_t oldSize, size_t newSize) {
+    State& self = *static_cast<State*>(state);
+    if (newSize == 0) {
+        std::free(block);
+        self.m_memoryUsed -= oldSize;
+        return nullptr;
+    }
+    // Lua counts on shrinking to succeed. The sizes it asks for may be near the largest, so nothing here adds them.
+    if (newSize > oldSize && self.m_protectedCalls > 0 &&
+        (self.m_memoryUsed > self.m_memoryBound || newSize - oldSize > self.m_memoryBound - self.m_memoryUsed)) {
+        self.m_memoryRefused = true;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) {
+        self.m_memoryUsed = self.m_memoryUsed - oldSize + newSize;
+    }
+    return moved;
 }
 
 State& State::Of(lua_State* lua) {
@@ -131,11 +164,33 @@ int State::RunBody(lua_State* lua) {
 void State::Protect(void (*call)(lua_State*, void*), void* body) {
     ProtectedBody protectedBody{call, body};
     m_startingBody = &protectedBody;
+    ++m_protectedCalls;
     const int status = lua_cpcall(m_lua, &RunBody, &protectedBody);
+    --m_protectedCalls;
     m_startingBody = nullptr;
     if (status != 0) {
         ReportError();
     }
+    // Lua collects only when it allocates, so garbage that filled the memory would stay and every later allocation
+    // fail. Its finalisers are script code, and run protected.
+    if (m_protectedCalls == 0 && m_memoryRefused) {
+        CollectAfterRefusal();
+    }
+}
+
+void State::CollectAfterRefusal() {
+    // The protected call allocates too, so the collection has a little room beyond the bound. Counted as a call under
+    // way, it collects once, whatever is refused in it.
+    const size_t bound = std::exchange(m_memoryBound, m_memoryBound + kCollectionRoom);
+    ++m_protectedCalls;
+    // The second frees the values whose finalisers the first ran.
+    Protect([](lua_State* lua) {
+        lua_gc(lua, LUA_GCCOLLECT, 0);
+        lua_gc(lua, LUA_GCCOLLECT, 0);
+    });
+    --m_protectedCalls;
+    m_memoryBound = bound;
+    m_memoryRefused = false;
 }
 
 void State::ReportError() {
@@ -144,10 +199,30 @@ void State::ReportError() {
     m_onError(message);
 }
 
-void State::Unref(int reference) {
-    if (lua_checkstack(m_lua, 1)) {
-        luaL_unref(m_lua, LUA_REGISTRYINDEX, reference);
+int State::Anchor(lua_State* lua) {
+    const int slot = m_freeAnchors.empty() ? m_lastAnchor + 1 : m_freeAnchors.back();
+    lua_rawseti(lua, LUA_REGISTRYINDEX, slot);
+    if (m_freeAnchors.empty()) {
+        ++m_lastAnchor;
+    } else {
+        m_freeAnchors.pop_back();
     }
+    return slot;
+}
+
+void State::Unanchor(int slot) {
+    if (slot <= 0 || !lua_checkstack(m_lua, 1)) {
+        return;
+    }
+    // Setting a key that a script took out would make it anew, which may allocate.
+    lua_rawgeti(m_lua, LUA_REGISTRYINDEX, slot);
+    const bool taken = lua_isnil(m_lua, -1);
+    lua_pop(m_lua, 1);
+    if (!taken) {
+        lua_pushnil(m_lua);
+        lua_rawseti(m_lua, LUA_REGISTRYINDEX, slot);
+    }
+    m_freeAnchors.push_back(slot);
 }
 
 ClassInfo* State::FindClass(const std::type_info& type) {

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/base/Handle.h"
 #include "engine/core/script/Box.h"
@@ -17,6 +18,9 @@ namespace Script {
 class State : public Orvane::Trackable {
 public:
     using ErrorCallback = std::function<void(const std::string& message)>;
+
+    /// The most memory that the scripts of a state may take, far above what the game needs.
+    static constexpr size_t kMemoryBound = size_t{1} << 30;
 
     explicit State(ErrorCallback onError);
     State(const State&) = delete;
@@ -37,12 +41,21 @@ public:
 
     /// Hands the error on top of the stack to the error callback, and pops it.
     void ReportError();
-    void Unref(int reference);
+    /// Pops the value on top of the stack into a slot of the registry, which it returns. The slots are numbered here:
+    /// Lua's own references keep the list of free ones in the registry, where a script can write anything.
+    int Anchor(lua_State* lua);
+    /// Allocates nothing.
+    void Unanchor(int slot);
 
     ClassInfo& AddClass(const std::type_info& type) { return m_classes[&type]; }
     ClassInfo* FindClass(const std::type_info& type);
     Function& AddFunction(std::string name) { return m_functions.emplace_back(std::move(name)); }
     Boxes& GetBoxes() { return m_boxes; }
+
+    size_t GetMemoryUsed() const { return m_memoryUsed; }
+    size_t GetMemoryBound() const { return m_memoryBound; }
+    /// Past the bound an allocation fails, as Lua's "not enough memory" error. Tests lower it to reach it cheaply.
+    void SetMemoryBound(size_t bound) { m_memoryBound = bound; }
 
 private:
     struct ProtectedBody {
@@ -52,7 +65,16 @@ private:
 
     void Protect(void (*call)(lua_State*, void*), void* body);
     static int RunBody(lua_State* lua);
+    static void* Allocate(void* state, void* block, size_t oldSize, size_t newSize);
+    void CollectAfterRefusal();
 
+    /// Only scripts are bounded: an allocation outside a protected call has no handler for the error.
+    size_t m_memoryUsed = 0;
+    size_t m_memoryBound = kMemoryBound;
+    int m_protectedCalls = 0;
+    bool m_memoryRefused = false;
+    int m_lastAnchor = 0;
+    std::vector<int> m_freeAnchors;
     lua_State* m_lua;
     ErrorCallback m_onError;
     std::unordered_map<const std::type_info*, ClassInfo> m_classes;

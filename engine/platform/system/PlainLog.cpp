@@ -16,6 +16,8 @@
 namespace Platform {
 
 void PlainLog::SetFile(const std::string& name) {
+    WriteRepeats();
+    m_lastLine.clear();
     m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
     m_identity = !m_file.empty() && ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
     if (!m_identity) {
@@ -24,8 +26,25 @@ void PlainLog::SetFile(const std::string& name) {
 }
 
 void PlainLog::Write(std::string_view line) const {
+    if (line == m_lastLine) {
+        ++m_repeats;
+        return;
+    }
+    WriteRepeats();
+    m_lastLine = line;
+    WriteLine(m_lastLine);
+}
+
+void PlainLog::WriteRepeats() const {
+    if (m_repeats > 0) {
+        const int repeats = std::exchange(m_repeats, 0);
+        WriteLine("The line above came " + std::to_string(repeats) + (repeats == 1 ? " more time." : " more times."));
+    }
+}
+
+void PlainLog::WriteLine(const std::string& line) const {
     // A full disk drops lines without a word, as the line that would say so could not be written either.
-    if (m_identity && !AppendToFile(m_file, *m_identity, std::string(line) + '\n') && !IsDiskFull(errno) &&
+    if (m_identity && !AppendToFile(m_file, *m_identity, line + '\n') && !IsDiskFull(errno) &&
         !std::exchange(m_lossReported, true)) {
         std::fprintf(
             stderr,

@@ -11,9 +11,15 @@ namespace Platform {
 
 /// The 2D engine's text log. The file is closed after every line, so a crash loses nothing, and a line that cannot be
 /// written whole is dropped. Lines go only to the file that SetFile made; whatever is put in its place later gets none,
-/// and one line on standard error says so.
+/// and one line on standard error says so. A line that repeats the one before it is counted rather than written again;
+/// the count follows as a line of its own when another line comes, or when the log ends.
 class PlainLog {
 public:
+    PlainLog() = default;
+    PlainLog(const PlainLog&) = delete;
+    PlainLog& operator=(const PlainLog&) = delete;
+    ~PlainLog() { WriteRepeats(); }
+
     /// Empties the file, replacing a link in its place. An empty name turns the log off.
     void SetFile(const std::string& name);
     const std::filesystem::path& File() const { return m_file; }
@@ -23,9 +29,14 @@ public:
     void WriteHeader(const std::string& title) const;
 
 private:
+    void WriteRepeats() const;
+    void WriteLine(const std::string& line) const;
+
     std::filesystem::path m_file;
     std::optional<FileIdentity> m_identity;
     mutable bool m_lossReported = false;
+    mutable std::string m_lastLine;
+    mutable int m_repeats = 0;
 };
 
 }  // namespace Platform

@@ -68,6 +68,43 @@ TEST_F(HtmlLog, RowsGoInFrontOfTheClosingTagsAndShowAsWritten) {
                                kClosingTags));
 }
 
+// A script error that comes every frame must not fill the disk.
+TEST_F(HtmlLog, ARowThatRepeatsTheOneBeforeIsCountedUntilAnotherComesOrTheLogEnds) {
+    // The rows whose message is the text.
+    const auto rows = [&](const std::string& text) {
+        const std::string html = m_sandbox.Read("Log.html");
+        const std::string row = "</STRONG></FONT>" + text + "\t</FONT></TD>";
+        size_t count = 0;
+        for (size_t at = html.find(row); at != html.npos; at = html.find(row, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    Log::Instance().StartSession();
+    for (int frame = 0; frame < 1000; ++frame) {
+        Log::Instance().Error("Lua error: attempt to index a nil value");
+    }
+    Log::Instance().Info("Lua error: attempt to index a nil value");
+    Log::Instance().Info("done");
+    Log::Instance().Info("done");
+
+    std::string html = m_sandbox.Read("Log.html");
+    EXPECT_EQ(rows("Lua error: attempt to index a nil value"), 2U);
+    EXPECT_THAT(html, HasSubstr("red\">Error:</FONT>\n\t\t</STRONG></FONT>Lua error: attempt to index a nil value"
+                                "\t</FONT></TD>\n</TR>\n<TR>"));
+    EXPECT_EQ(rows("The row above came 999 more times, the last at this time."), 1U);
+    EXPECT_LT(html.find("999 more times"), html.find("black\">Info:</FONT>\n\t\t</STRONG></FONT>Lua error"));
+    EXPECT_EQ(rows("done"), 1U);
+    EXPECT_EQ(rows("The row above came 1 more time, the last at this time."), 0U);
+    EXPECT_THAT(html, EndsWith(kClosingTags));
+
+    DestroySingletons();
+    html = m_sandbox.Read("Log.html");
+    EXPECT_EQ(rows("The row above came 1 more time, the last at this time."), 1U);
+    EXPECT_THAT(
+        html, EndsWith("The row above came 1 more time, the last at this time.\t</FONT></TD>\n</TR>\n" + kClosingTags));
+}
+
 TEST_F(HtmlLog, TimesArePaddedAndSystemTextsEscaped) {
     for (const char* text :
          {">07.03.2011, 09:05<", "\n09:05:03:  \t", ">OS: &lt;os&gt;<", "</TD>\n</TR>\n\t\t\t<TR>"}) {

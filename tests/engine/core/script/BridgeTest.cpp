@@ -259,6 +259,59 @@ TEST_F(BridgeTest, AReplacedTableOfTheBridgeIsAScriptErrorAtMost) {
     TakeScriptErrors();
 }
 
+TEST_F(BridgeTest, AnObjectWhoseFinaliserAScriptCalledReadsAsDeletedByItsClass) {
+    Lua(R"(
+        text, size, vector = CTextEntity("words"), Size(2), Vector(3, 4)
+        for _, value in ipairs({text, size, vector}) do
+            debug.getmetatable(value).__gc(value)
+        end
+    )");
+    const std::pair<const char*, const char*> cases[] = {
+        {"text:GetText()", "CTextEntity:GetText: called on deleted CTextEntity"},
+        {"vector:Length()", "Vector:Length: called on deleted Vector"},
+        {"return size.width", "deleted Size"},
+        {"size.width = 1", "deleted Size"},
+        {"vector.label = 1", "deleted Vector"},
+        {"Keep(size)", "Keep: expected (Size), got (deleted Size)"},
+    };
+    for (const auto& [code, message] : cases) {
+        EXPECT_THAT(ErrorOf(code), HasSubstr(message)) << code;
+    }
+    EXPECT_THAT(Eval("tostring(text), tostring(vector)"),
+                testing::MatchesRegex("deleted CTextEntity: 0x.* deleted Vector: 0x.*"));
+    EXPECT_EQ(Eval("vector == vector, rawequal(size, size)"), "true true");
+}
+
+// Lua's own references keep their list of free slots at `debug.getregistry()[0]`, where a script can write.
+TEST_F(BridgeTest, AFreeListOfReferencesThatAScriptReplacedTouchesNoPinOrReference) {
+    Lua(R"(
+        local registry = debug.getregistry()
+        local bad = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 2^31, 2^31 - 1, 2^40, 0.5, -0.5, "3", {}, "self"}
+        for _, value in ipairs(bad) do
+            if value == "self" then
+                value = #registry + 1
+                registry[value] = value
+            end
+            registry[0] = value
+            for round = 1, 40 do
+                local size = Size(round)
+                size.label = round
+                Keep(size)
+                local text = CTextEntity("words")
+                text.label = round
+                CreateSprite():Destroy()
+                Wick():Light("collectgarbage")
+                assert(Kept().label == round and AsLit():IsLit() and AsNamed():GetName() == "lamp")
+            end
+        end
+        collectgarbage()
+        collectgarbage()
+    )");
+    Lua("for round = 1, 40 do local size = Size(round); size.label = round; Keep(size); assert(Kept().width == round) "
+        "end");
+    EXPECT_EQ(Eval("AsLit():Fill(2)"), "drops 2");
+}
+
 TEST_F(BridgeTest, AnObjectWhoseFinaliserAScriptCallsDuringACallOnItLastsTheCall) {
     Lua(R"(
         local wick = Wick()

@@ -106,6 +106,95 @@ TEST_F(LuaVMTest, OnlyTheValuesOfScriptFunctionsCanBeChanged) {
     EXPECT_THAT(ErrorOf("debug.setlocal(0, 1, 5)"), HasSubstr("cannot change the values of a native function"));
 }
 
+// Lua's check of a precompiled chunk is not sound: this one, from the published ways in, reads an object's address
+// as a number, the first step to reading and writing any memory.
+TEST_F(LuaVMTest, NoBinaryChunkIsLoadedWhereverCodeIsLoaded) {
+    Lua(R"(
+        dumped = string.dump(function() return "ran" end)
+        forged = string.dump(function(x) for i = x, x, 0 do return i end end):gsub("\96%z%z\128", "\22\0\0\128")
+        local file = io.open("chunk.luac", "wb")
+        file:write(dumped)
+        file:close()
+        package.path = "?.luac"
+    )");
+    const char* loads[] = {
+        "assert(loadstring(dumped))",
+        "assert(loadstring(forged))",
+        "assert(loadstring(dumped, 'named'))",
+        "local given; assert(load(function() if not given then given = true; return dumped end end))",
+        "assert(loadfile('chunk.luac'))",
+        "dofile('chunk.luac')",
+        "require('chunk')",
+    };
+    for (const char* load : loads) {
+        EXPECT_THAT(ErrorOf(load), HasSubstr("binary chunks are refused: scripts are loaded as text")) << load;
+    }
+
+    vm.RunFile("chunk.luac");
+    vm.RunString(Read("chunk.luac"));
+    EXPECT_FALSE(vm.LoadFile("chunk.luac"));
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre(HasSubstr("chunk.luac: binary chunks are refused"),
+                                                HasSubstr("[string \"...\"]: binary chunks are refused"),
+                                                HasSubstr("chunk.luac: binary chunks are refused")));
+    EXPECT_EQ(lua_gettop(vm.GetState()), 0);
+}
+
+TEST_F(LuaVMTest, TextLoadsAsLuaLoadsIt) {
+    Write("hashed.lua", "#!/usr/bin/lua\nreturn debug.getinfo(1, 'l').currentline, ...");
+    Write("module.lua", "return {name = ...}");
+    EXPECT_EQ(Eval("loadstring('return 1 + 1')(), dofile('hashed.lua'), loadfile('hashed.lua')(7)"), "2 2 2 7");
+    EXPECT_EQ(Eval("select(2, loadstring('return +', 'named'))"), "[string \"named\"]:1: unexpected symbol near '+'");
+    EXPECT_EQ(Eval("load(coroutine.wrap(function() coroutine.yield('return ') coroutine.yield('3') end))()"), "3");
+    Lua("package.path = '?.lua'");
+    EXPECT_EQ(Eval("require('module').name"), "module");
+    EXPECT_THAT(ErrorOf("require('absent')"), HasSubstr("no file 'absent.lua'"));
+    EXPECT_THAT(ErrorOf("assert(loadfile('absent.lua'))"), HasSubstr("cannot open absent.lua"));
+    EXPECT_THAT(ErrorOf("assert(load(function() return {} end))"), HasSubstr("reader function must return a string"));
+}
+
+// A runaway script, such as one that doubles a string, stops at the bound and gets Lua's own error.
+TEST_F(LuaVMTest, AScriptsMemoryEndsAtItsBoundWithAnErrorThatItCanCatch) {
+    Lua(R"(
+        local longest = 0
+        local fine, message = pcall(function()
+            local text = "x"
+            while true do
+                text = text .. text
+                longest = #text
+            end
+        end)
+        assert(not fine and message == "not enough memory", message)
+        assert(longest < 2^30, longest)
+        assert(longest >= 2^27, longest)
+    )");
+    EXPECT_EQ(Eval("#string.rep('x', 2^20)"), "1048576");
+}
+
+TEST_F(LuaVMTest, PastTheBoundEveryKindOfAllocationFailsAndTheGarbageGoes) {
+    Script::State& state = *vm.GetBridge();
+    EXPECT_EQ(Script::State::kMemoryBound, size_t{1} << 30);
+    EXPECT_EQ(state.GetMemoryBound(), Script::State::kMemoryBound);
+    state.SetMemoryBound(state.GetMemoryUsed() + (size_t{8} << 20));
+    const char* runaways[] = {
+        "local text = 'x' while true do text = text .. text end",
+        "string.rep('x', 2^30)",
+        "local t = {} for i = 1, 1e9 do t[i] = i end",
+        "local t = {} for i = 1, 1e9 do t[{}] = i end",
+        "local kept = {} for i = 1, 1e9 do kept[i] = coroutine.create(function() end) end",
+        "local kept = {} for i = 1, 1e9 do kept[i] = Vector(i, i) end",
+    };
+    for (const char* runaway : runaways) {
+        EXPECT_EQ(Eval(std::string("select(2, pcall(function() ") + runaway + " end))"), "not enough memory")
+            << runaway;
+        EXPECT_LE(state.GetMemoryUsed(), state.GetMemoryBound());
+        EXPECT_EQ(Eval("#string.rep('x', 2^20)"), "1048576") << runaway;
+    }
+
+    vm.RunString(runaways[0]);
+    EXPECT_THAT(TakeScriptErrors(), ElementsAre("Lua error: not enough memory"));
+    state.SetMemoryBound(Script::State::kMemoryBound);
+}
+
 TEST_F(LuaVMTest, AValueMayOutliveTheState) {
     const Script::Object object = CallScriptFunction("tostring", 5);
     EXPECT_EQ(object.AsString(), "5");

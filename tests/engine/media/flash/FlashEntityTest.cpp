@@ -1,3 +1,4 @@
+#include "engine/core/log/Log.h"
 #include "engine/media/flash/FlashEntity.h"
 
 #include "tests/engine/media/flash/FlashFixture.h"
@@ -32,7 +33,8 @@ TEST_F(FlashEntityTest, WithoutAControlItWarnsAndDoesNothing) {
     Run(0.1f);
     EXPECT_EQ(Eval("clip:IsPlaying(), clip:GetLoopPlay(), clip:GetCurrentFrame(), clip:GetTotalFrames()"),
               "false false -1 -1");
-    EXPECT_THAT(LogRows("Warning"), ElementsAre("FlashPlayer not created.", "FlashPlayer not created."));
+    // The second is counted, as it repeats the row before it.
+    EXPECT_THAT(LogRows("Warning"), ElementsAre("FlashPlayer not created."));
     EXPECT_NE(ErrorOf("clip:Start('door.swf', 0, 0, 10, 10, clip)"), "");
 }
 
@@ -103,7 +105,9 @@ TEST_F(FlashEntityTest, AbsurdSizesLeaveItWithoutAPicture) {
     m_control->host->OnRepainted();
     Step();
     EXPECT_EQ(Pixel(80, 40), Platform::kBlack);
-    EXPECT_EQ(LogRows("Warning"), std::vector<std::string>(4, "Flash texture not created."));
+    Orvane::Log::Instance().Info("next");
+    EXPECT_THAT(LogRows("Warning"), ElementsAre("Flash texture not created."));
+    EXPECT_THAT(LogRows("Info"), testing::Contains("The row above came 3 more times, the last at this time."));
 }
 
 TEST_F(FlashEntityTest, ASecondStartKeepsThePlayerAndItsListener) {

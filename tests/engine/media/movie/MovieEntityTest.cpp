@@ -263,7 +263,8 @@ TEST_F(MovieEntityTest, PlaysInSilenceWithoutItsSoundOrADevice) {
 TEST_F(MovieEntityTest, WarnsOfWhatItCannotPlay) {
     m_movie->PlayMovie("missing.ogv", "");
     m_movie->PlayMovie("/dev/zero", "");
-    std::vector<std::string> warnings{"Can't open movie file: missing.ogv", "Can't open movie file: /dev/zero"};
+    const std::vector<std::string> warnings{"Can't open movie file: missing.ogv", "Can't open movie file: /dev/zero",
+                                            "Theora stream not found in file: movie.ogv"};
 
     for (const std::string& bytes : {
              std::string(),
@@ -277,8 +278,8 @@ TEST_F(MovieEntityTest, WarnsOfWhatItCannotPlay) {
          }) {
         Play(bytes);
         EXPECT_FALSE(m_movie->IsPlaying());
-        warnings.emplace_back("Theora stream not found in file: movie.ogv");
     }
+    // Each of the last repeats the one before it, and is counted.
     EXPECT_EQ(LogRows("Warning"), warnings);
 }
 

@@ -52,6 +52,20 @@ TEST_F(HGE_ImplTest, TheLogTellsARunFromStartToEnd) {
                               ".*\n\nFinishing..\nThe End.\n$"));
 }
 
+// A failure that comes every frame must not fill the disk.
+TEST_F(HGE_ImplTest, ALineThatRepeatsTheOneBeforeIsCountedUntilAnotherComesOrTheLogEnds) {
+    hge->System_SetState(HGE_LOGFILE, "engine.log");
+    for (const char* line : {"again", "again", "again", "other", "again", "last", "last"}) {
+        hge->System_Log(line);
+    }
+    EXPECT_EQ(Read("engine.log"), "again\nThe line above came 2 more times.\nother\nagain\nlast\n");
+
+    hge->System_SetState(HGE_LOGFILE, "");
+    EXPECT_EQ(Read("engine.log"),
+              "again\nThe line above came 2 more times.\nother\nagain\nlast\n"
+              "The line above came 1 more time.\n");
+}
+
 TEST_F(HGE_ImplTest, ALinkPutInThePlaceOfTheLogGetsNoLinesAndIsToldOnce) {
     hge->System_SetState(HGE_LOGFILE, "engine.log");
     Write("mine", "mine");
