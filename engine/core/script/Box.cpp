@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/base/Memory.h"
 #include "engine/core/script/Function.h"
 #include "engine/core/script/State.h"
 
@@ -15,8 +14,6 @@ namespace {
 constexpr char kUserdataTag = 0;
 constexpr char kFinishedTag = 0;
 constexpr int kWorkingSlots = 4;
-/// Lua's header of a value, before its memory.
-constexpr std::ptrdiff_t kValueHeader = 40;
 
 void* Upcast(const ClassInfo& info, void* object, const std::type_info& type) {
     if (info.type == &type) {
@@ -54,39 +51,6 @@ void* KeyOf(const Instance& instance) {
     return instance.tracked ? instance.tracked : instance.whole.object;
 }
 
-/// False, with nothing pushed, where a script has put something else in the table's place in the registry.
-bool PushValuesByKey(lua_State* lua, const Boxes& boxes) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
-    if (lua_istable(lua, -1)) {
-        return true;
-    }
-    lua_pop(lua, 1);
-    return false;
-}
-
-/// Puts a new table in the place of whatever a script put there. This allocates, so it may run a finaliser.
-void RenewValuesByKey(lua_State* lua, const Boxes& boxes) {
-    if (PushValuesByKey(lua, boxes)) {
-        return lua_pop(lua, 1);
-    }
-    lua_newtable(lua);
-    lua_newtable(lua);
-    lua_pushliteral(lua, "v");
-    lua_setfield(lua, -2, "__mode");
-    lua_setmetatable(lua, -2);
-    lua_rawseti(lua, LUA_REGISTRYINDEX, boxes.valueByKey);
-}
-
-/// Pushes nil if there is none. Allocates nothing.
-void PushValueOfKey(lua_State* lua, const Boxes& boxes, void* key) {
-    if (!PushValuesByKey(lua, boxes)) {
-        return lua_pushnil(lua);
-    }
-    lua_pushlightuserdata(lua, key);
-    lua_rawget(lua, -2);
-    lua_remove(lua, -2);
-}
-
 /// A metatable that a script replaced in the registry by anything but a table is not set.
 void SetMetatable(lua_State* lua, int index, int metatable) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, metatable);
@@ -119,17 +83,7 @@ struct Box::Userdata {
     const ClassInfo* finishedClass = nullptr;  ///< So that a value whose finaliser a script called reads as deleted.
 };
 
-void Boxes::Release(std::shared_ptr<void> share) {
-    if (calls > 0) {
-        released.push_back(std::move(share));
-    }
-    // Otherwise it goes here.
-}
-
-void Boxes::LetGoOfReleased() {
-    // The destructors that this runs may call in again.
-    const auto letGo = std::exchange(released, {});
-}
+const size_t Box::kValueBytes = sizeof(Userdata);
 
 Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
     : m_state(state),
@@ -151,11 +105,9 @@ Box::Box(State& state, const ClassInfo& info, void* object, Instance instance)
 
 Box::~Box() {
     Boxes& boxes = m_state.GetBoxes();
-    if (boxes.lastCalled == this) {
-        boxes.lastCalled = nullptr;
-    }
+    m_state.GetCallOrder().Forget(*this);
     if (m_share && m_pin != LUA_NOREF && !m_state.IsExpired()) {
-        std::erase(boxes.pinnedShared, this);
+        boxes.ForgetSharedPin(*this);
     }
     if (m_tracked) {
         m_tracked->SetPeer(nullptr);
@@ -178,7 +130,7 @@ void Box::Push(lua_State* lua, Instance instance) {
             lua_pushnil(lua);
             return true;
         }
-        PushValueOfKey(lua, boxes, key);
+        boxes.PushValueOfKey(lua, key);
         Box* known = At(lua, -1);
         // The table is in the registry, where a script may have put any value under any key.
         if (known && known->m_key == key && known->m_object && (known->m_tracked || known->m_info == &info)) {
@@ -190,7 +142,7 @@ void Box::Push(lua_State* lua, Instance instance) {
     };
 
     luaL_checkstack(lua, kWorkingSlots, "too many values");
-    RenewValuesByKey(lua, boxes);
+    boxes.RenewValuesByKey(lua);
     if (pushKnown()) {
         return;
     }
@@ -202,16 +154,11 @@ void Box::Push(lua_State* lua, Instance instance) {
     }
 
     // From here on nothing allocates in the state, so no script runs until the box is complete.
-    Box& box = *(userdata->box = boxes.all.emplace(boxes.all.end(), state, info, identity.second, std::move(instance)));
+    Box& box = *(userdata->box = boxes.Add(info, identity.second, std::move(instance)));
     userdata->tag = &kUserdataTag;
-    box.m_value = userdata;
+    box.m_callLinks.value = userdata;
     SetMetatable(lua, value, info.properties.empty() ? info.quickMetatable : info.fullMetatable);
-    if (PushValuesByKey(lua, boxes)) {
-        lua_pushlightuserdata(lua, key);
-        lua_pushvalue(lua, value);
-        lua_rawset(lua, -3);
-        lua_pop(lua, 1);
-    }
+    boxes.SetValueOfKey(lua, key, value);
     box.OnHoldChanged();
 }
 
@@ -272,26 +219,6 @@ void Box::CreateMetatables(lua_State* lua, ClassInfo& info) {
 
 void* Box::As(const std::type_info& type) const {
     return m_object ? Upcast(*m_info, m_object, type) : nullptr;
-}
-
-void Box::OnCalled() {
-    Box*& last = m_state.GetBoxes().lastCalled;
-    // Calls on one object in a row have nothing to learn, and nothing to ask for.
-    if (last == this) {
-        return;
-    }
-    if (last) {
-        last->m_nextValue = m_value;
-        last->m_nextBox = this;
-        last->m_nextObject = m_object;
-    }
-    last = this;
-    if (m_nextBox) {
-        // Lua keeps a value's header just before its memory, and looks there first.
-        Orvane::Prefetch(static_cast<const char*>(m_nextValue) - kValueHeader, kValueHeader + sizeof(Userdata));
-        Orvane::Prefetch(m_nextBox, sizeof(Box));
-        Orvane::Prefetch(m_nextObject, Orvane::kCacheLine);
-    }
 }
 
 std::string Box::Describe() const {
@@ -385,7 +312,8 @@ int Box::Collect(lua_State* lua) {
     Userdata* userdata = UserdataAt(lua, 1);
     // A script may call the finaliser itself, or take the pin out of the registry: only a value that its pin still
     // holds is certain to outlive this call, and the closing of the state ends them all.
-    if (userdata && (State::Of(lua).IsExpired() || !userdata->box->IsHeldByPin(lua, 1))) {
+    State& state = State::Of(lua);
+    if (userdata && (state.IsExpired() || !state.GetBoxes().IsHeldByPin(lua, userdata->box->m_pin, 1))) {
         Finish(lua, *userdata);
     }
     return 0;
@@ -394,7 +322,7 @@ int Box::Collect(lua_State* lua) {
 void Box::Finish(lua_State* lua, Userdata& userdata) {
     userdata.finishedClass = userdata.box->m_info;
     userdata.tag = &kFinishedTag;
-    State::Of(lua).GetBoxes().all.erase(userdata.box);
+    State::Of(lua).GetBoxes().Remove(userdata.box);
 }
 
 void Box::OnExpired() {
@@ -427,47 +355,13 @@ bool Box::NeedsPin() const {
 
 void Box::Pin() {
     lua_State* lua = m_state.GetLua();
-    if (m_pin != LUA_NOREF || !lua_checkstack(lua, kWorkingSlots)) {
-        return;
+    if (m_pin == LUA_NOREF && lua_checkstack(lua, kWorkingSlots)) {
+        m_pin = m_state.GetBoxes().Pin(lua, *this, m_key);
     }
-    PushValueOfKey(lua, m_state.GetBoxes(), m_key);
-    if (At(lua, -1) != this) {
-        lua_pop(lua, 1);
-        return;
-    }
-    m_pin = m_state.Anchor(lua);
-    if (m_share) {
-        ReviewSharedPins();
-        m_state.GetBoxes().pinnedShared.push_back(this);
-    }
-}
-
-bool Box::IsHeldByPin(lua_State* lua, int value) const {
-    if (m_pin == LUA_NOREF) {
-        return false;
-    }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, m_pin);
-    const bool held = lua_rawequal(lua, -1, value) != 0;
-    lua_pop(lua, 1);
-    return held;
 }
 
 void Box::Unpin() {
-    m_state.Unanchor(std::exchange(m_pin, LUA_NOREF));
-}
-
-void Box::ReviewSharedPins() {
-    Boxes& boxes = m_state.GetBoxes();
-    if (boxes.pinnedShared.size() < boxes.reviewAt) {
-        return;
-    }
-    std::erase_if(boxes.pinnedShared, [](Box* box) {
-        if (!box->NeedsPin()) {
-            box->Unpin();
-        }
-        return box->m_pin == LUA_NOREF;
-    });
-    boxes.reviewAt = 2 * boxes.pinnedShared.size();
+    m_state.GetBoxes().Unpin(std::exchange(m_pin, LUA_NOREF));
 }
 
 }  // namespace Script

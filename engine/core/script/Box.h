@@ -1,12 +1,11 @@
 #pragma once
 
-#include <list>
 #include <lua.hpp>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/base/Adoptable.h"
+#include "engine/core/script/CallOrder.h"
 #include "engine/core/script/ClassInfo.h"
 
 namespace Script {
@@ -46,17 +45,19 @@ public:
     /// Makes the two metatables of a class.
     static void CreateMetatables(lua_State* lua, ClassInfo& info);
 
+    /// The memory of a value.
+    static const size_t kValueBytes;
+
     /// The object as one of its bound classes; null if it is not of that class, or is gone.
     void* As(const std::type_info& type) const;
-    /// For the object that a call is on. A script that moves many objects a frame calls them in the same order each
-    /// time, so each call asks for the memory of the object called after it the time before, to arrive meanwhile.
-    void OnCalled();
     std::string Describe() const;
     bool IsShared() const { return m_share != nullptr; }
     /// For a further owner.
     std::shared_ptr<void> Share();
 
 private:
+    friend class Boxes;
+    friend class CallOrder;
     struct Userdata;
 
     static Userdata* UserdataAt(lua_State* lua, int index);
@@ -79,9 +80,7 @@ private:
 
     bool NeedsPin() const;
     void Pin();
-    bool IsHeldByPin(lua_State* lua, int value) const;
     void Unpin();
-    void ReviewSharedPins();
 
     State& m_state;
     const ClassInfo* m_info;
@@ -92,46 +91,7 @@ private:
     std::shared_ptr<void> m_share;
     int m_pin = LUA_NOREF;
     bool m_hasFields = false;
-    /// Where this value is, and where the value, box and object called after this one last time were. Only asked
-    /// for, never followed, so an address gone stale costs nothing.
-    const void* m_value = nullptr;
-    const void* m_nextValue = nullptr;
-    const void* m_nextBox = nullptr;
-    const void* m_nextObject = nullptr;
-};
-
-/// What the boxes of one state share.
-struct Boxes {
-    std::list<Box> all;
-    int valueByKey = LUA_NOREF;  ///< A weak table in the registry.
-    /// Nothing tells when the program lets go of a shared object, so these are looked over as the list grows.
-    std::vector<Box*> pinnedShared;
-    size_t reviewAt = 0;
-    Box* lastCalled = nullptr;  ///< Null once that box has ended.
-
-    /// Bound calls under way. A script can end a box by calling its finaliser while a call on its object runs, so
-    /// what the box owned is let go only once no call is left.
-    int calls = 0;
-    std::vector<std::shared_ptr<void>> released;
-
-    void Release(std::shared_ptr<void> share);
-    void LetGoOfReleased();
-};
-
-/// Counts a bound call for as long as it runs.
-class CallScope {
-public:
-    explicit CallScope(Boxes& boxes) : m_boxes(boxes) { ++m_boxes.calls; }
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-    ~CallScope() {
-        if (--m_boxes.calls == 0 && !m_boxes.released.empty()) {
-            m_boxes.LetGoOfReleased();
-        }
-    }
-
-private:
-    Boxes& m_boxes;
+    CallOrder::Links m_callLinks;
 };
 
 }  // namespace Script

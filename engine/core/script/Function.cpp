@@ -8,7 +8,8 @@ namespace {
 
 using Kind = Parameter::Kind;
 
-bool Fits(lua_State* lua, int index, const Parameter& parameter, void*& object) {
+/// Gives the box of an object argument, so that the call order can learn from it.
+bool Fits(lua_State* lua, int index, const Parameter& parameter, void*& object, Box*& box) {
     switch (parameter.kind) {
         case Kind::Boolean:
             return lua_type(lua, index) == LUA_TBOOLEAN;
@@ -25,24 +26,26 @@ bool Fits(lua_State* lua, int index, const Parameter& parameter, void*& object) 
         case Kind::SharedObject:
             break;
     }
-    Box* box = Box::At(lua, index);
+    box = Box::At(lua, index);
     object = box ? box->As(*parameter.type) : nullptr;
-    if (object && index == 1) {
-        box->OnCalled();
-    }
     if (!object) {
         return parameter.kind == Kind::ObjectOrNil && lua_isnoneornil(lua, index);
     }
     return parameter.kind != Kind::SharedObject || box->IsShared();
 }
 
-bool Fits(lua_State* lua, std::span<const Parameter> parameters, Overload::Objects& objects) {
+/// The receiver is the box of the first argument, if that is an object.
+bool Fits(lua_State* lua, std::span<const Parameter> parameters, Overload::Objects& objects, Box*& receiver) {
     if (static_cast<size_t>(lua_gettop(lua)) > parameters.size()) {
         return false;
     }
     for (size_t i = 0; i < parameters.size(); ++i) {
-        if (!Fits(lua, static_cast<int>(i) + 1, parameters[i], objects[i])) {
+        Box* box = nullptr;
+        if (!Fits(lua, static_cast<int>(i) + 1, parameters[i], objects[i], box)) {
             return false;
+        }
+        if (i == 0) {
+            receiver = box;
         }
     }
     return true;
@@ -88,7 +91,10 @@ int Function::Call(lua_State* lua) const {
         }
         Overload::Objects objects;
         for (const auto& overload : m_overloads) {
-            if (Fits(lua, overload->GetParameters(), objects)) {
+            if (Box* receiver = nullptr; Fits(lua, overload->GetParameters(), objects, receiver)) {
+                if (receiver) {
+                    state.GetCallOrder().OnCalled(*receiver);
+                }
                 return overload->Invoke(lua, objects);
             }
         }
@@ -101,7 +107,9 @@ int Function::Call(lua_State* lua) const {
 
 std::string Function::DescribeMismatch(lua_State* lua) const {
     const bool isMethod = m_name.find(':') != std::string::npos;
-    if (void* self = nullptr; isMethod && !Fits(lua, 1, m_overloads.front()->GetParameters().front(), self)) {
+    void* self = nullptr;
+    Box* box = nullptr;
+    if (isMethod && !Fits(lua, 1, m_overloads.front()->GetParameters().front(), self, box)) {
         return "called on " + DescribeArgument(lua, 1);
     }
 

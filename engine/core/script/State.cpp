@@ -90,10 +90,8 @@ int Panic(lua_State* lua) {
 
 }  // namespace
 
-State::State(ErrorCallback onError) : m_lua(lua_newstate(&Allocate, this)), m_onError(std::move(onError)) {
-    if (!m_lua) {
-        throw std::bad_alloc();
-    }
+State::State(ErrorCallback onError)
+    : m_lua(NewLua(*this)), m_callOrder(m_lua), m_onError(std::move(onError)), m_boxes(*this) {
     lua_atpanic(m_lua, &Panic);
     luaL_openlibs(m_lua);
     Chunks::ReplaceLoaders(m_lua);
@@ -102,20 +100,22 @@ State::State(ErrorCallback onError) : m_lua(lua_newstate(&Allocate, this)), m_on
     lua_pushcfunction(m_lua, &SetLocal);
     lua_setfield(m_lua, -2, "setlocal");
     lua_pop(m_lua, 1);
-
-    lua_newtable(m_lua);
-    lua_newtable(m_lua);
-    lua_pushliteral(m_lua, "v");
-    lua_setfield(m_lua, -2, "__mode");
-    lua_setmetatable(m_lua, -2);
-    m_boxes.valueByKey = Anchor(m_lua);
+    m_boxes.RenewValuesByKey(m_lua);
 }
 
 State::~State() {
     // Closing finishes every box, pinned or not, but for those whose values a script freed without their finaliser.
     Expire();
     lua_close(m_lua);
-    m_boxes.all.clear();
+    m_boxes.Clear();
+}
+
+lua_State* State::NewLua(State& state) {
+    lua_State* lua = lua_newstate(&Allocate, &state);
+    if (!lua) {
+        throw std::bad_alloc();
+    }
+    return lua;
 }
 
 // The allocator's user data is the state, which makes that a place that no script can reach.

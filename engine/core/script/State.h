@@ -9,6 +9,8 @@
 
 #include "engine/core/base/Handle.h"
 #include "engine/core/script/Box.h"
+#include "engine/core/script/Boxes.h"
+#include "engine/core/script/CallOrder.h"
 #include "engine/core/script/ClassInfo.h"
 #include "engine/core/script/Function.h"
 
@@ -51,6 +53,7 @@ public:
     ClassInfo* FindClass(const std::type_info& type);
     Function& AddFunction(std::string name) { return m_functions.emplace_back(std::move(name)); }
     Boxes& GetBoxes() { return m_boxes; }
+    CallOrder& GetCallOrder() { return m_callOrder; }
 
     size_t GetMemoryUsed() const { return m_memoryUsed; }
     size_t GetMemoryBound() const { return m_memoryBound; }
@@ -65,6 +68,7 @@ private:
 
     void Protect(void (*call)(lua_State*, void*), void* body);
     static int RunBody(lua_State* lua);
+    static lua_State* NewLua(State& state);
     static void* Allocate(void* state, void* block, size_t oldSize, size_t newSize);
     void CollectAfterRefusal();
 
@@ -76,6 +80,7 @@ private:
     int m_lastAnchor = 0;
     std::vector<int> m_freeAnchors;
     lua_State* m_lua;
+    CallOrder m_callOrder;
     ErrorCallback m_onError;
     std::unordered_map<const std::type_info*, ClassInfo> m_classes;
     std::deque<Function> m_functions;
