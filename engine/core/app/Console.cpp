@@ -74,18 +74,36 @@ CConsole::CConsole()
 }
 
 CConsole::~CConsole() {
-    std::string text = std::to_string(m_historyCursor) + '\n';
-    for (const std::string& entry : m_history) {
-        text += OnOneLine(entry) + '\n';
+    if (!m_historyLeftAlone) {
+        Platform::ReplaceFile(m_historyFile, HistoryText());
     }
-    Platform::ReplaceFile(m_historyFile, text);
+}
+
+/// The newest entries that fit within the limit, so that the next start can read what this one writes.
+std::string CConsole::HistoryText() const {
+    std::vector<std::string> lines;
+    // The cursor's line can only grow shorter when entries are dropped.
+    size_t bytes = std::to_string(m_historyCursor).size() + 1;
+    for (auto entry = m_history.rbegin(); entry != m_history.rend(); ++entry) {
+        std::string line = OnOneLine(*entry) + '\n';
+        if (bytes + line.size() > kMaxHistoryBytes) {
+            break;
+        }
+        bytes += line.size();
+        lines.push_back(std::move(line));
+    }
+    const size_t dropped = m_history.size() - lines.size();
+    std::string text = std::to_string(m_historyCursor - std::min(m_historyCursor, dropped)) + '\n';
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        text += *line;
+    }
+    return text;
 }
 
 void CConsole::LoadHistory() {
     const auto read = Platform::ReadFile(m_historyFile, kMaxHistoryBytes);
-    if (!read && errno == EFBIG) {
-        Log::Instance().Warning("The console's history " + m_historyFile.string() + " is larger than " +
-                                std::to_string(kMaxHistoryBytes) + " bytes, and is read as empty.");
+    if (!read && errno != ENOENT && errno != ENOTDIR) {
+        SetAsideHistory(errno);
     }
     const std::string text = read.value_or("");
     const auto lines = Platform::SplitLines(text);
@@ -95,6 +113,17 @@ void CConsole::LoadHistory() {
     m_history.assign(lines.begin() + 1, lines.end());
     std::from_chars(lines.front().begin(), lines.front().end(), m_historyCursor);
     m_historyCursor = std::min(m_historyCursor, m_history.size());
+}
+
+/// A history that cannot be read is never written over: it is set aside, or else left as it is for the run.
+void CConsole::SetAsideHistory(int error) {
+    const std::string problem =
+        "The console's history " + m_historyFile.string() + ' ' + Platform::DescribeReadError(error, kMaxHistoryBytes);
+    if (const auto aside = Platform::SetAside(m_historyFile)) {
+        return Log::Instance().Warning(problem + ", and is set aside as " + aside->string() + ".");
+    }
+    m_historyLeftAlone = true;
+    Log::Instance().Warning(problem + ", and cannot be set aside: it is left as it is for this run.");
 }
 
 void CConsole::Activate() {

@@ -44,6 +44,8 @@ private:
     CConsole();
 
     void LoadHistory();
+    void SetAsideHistory(int error);
+    std::string HistoryText() const;
     bool HandleSpecialKey(const hgeInputEvent& event);
     void HandleCharacter(int character);
     void RecallOlder();
@@ -53,6 +55,7 @@ private:
     std::filesystem::path m_historyFile;
     std::vector<std::string> m_history;
     size_t m_historyCursor = 0;  ///< The history's size when no entry is recalled.
+    bool m_historyLeftAlone = false;
     std::vector<std::string> m_commands;
     std::deque<std::string> m_output;
     std::string m_inputLine;

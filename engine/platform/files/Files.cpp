@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -30,6 +31,8 @@ constexpr size_t kSuffixLength = 6;
 constexpr int kFreshNameTries = 100;
 /// The one draft name of earlier versions, which a cut-short write may have left.
 constexpr std::string_view kOldDraftMark = ".new";
+/// Beyond this many a file is left where it is: the earlier ones already say what went wrong.
+constexpr int kMostSetAside = 9;
 constexpr mode_t kFileMode = 0666;
 constexpr mode_t kFolderMode = 0777;
 constexpr mode_t kPermissionBits = 07777;
@@ -438,6 +441,11 @@ bool Exists(const fs::path& path) {
     return StatusAt(Locate(path), AT_SYMLINK_NOFOLLOW).has_value();
 }
 
+bool IsFolder(const fs::path& path) {
+    const auto status = StatusAt(Locate(path), AT_SYMLINK_NOFOLLOW);
+    return status && S_ISDIR(status->st_mode);
+}
+
 bool RemoveFile(const fs::path& path) {
     const Place place = Locate(path);
     return unlinkat(place.folder, place.name.c_str(), 0) == 0;
@@ -463,6 +471,29 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     }
     // Nor links: then only a look before the move keeps what stands there.
     return renameat(source.folder, source.name.c_str(), target.folder, target.name.c_str()) == 0;
+}
+
+std::optional<fs::path> SetAside(const fs::path& path) {
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        fs::path aside = fs::path(path) += kSetAsideSuffix;
+        if (number > 1) {
+            aside += std::to_string(number);
+        }
+        if (RenameWithoutReplacing(path, aside)) {
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string DescribeReadError(int error, size_t maxBytes) {
+    if (error == EFBIG) {
+        return "is larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    return "cannot be read: " + std::generic_category().message(error);
 }
 
 std::optional<FileIdentity> IdentifyFile(const fs::path& path) {

@@ -107,9 +107,21 @@ bool CreateFolders(const std::filesystem::path& path);
 
 /// Whether anything, a link included, stands at the path.
 bool Exists(const std::filesystem::path& path);
+/// True for a folder itself, not for a link to one.
+bool IsFolder(const std::filesystem::path& path);
 bool RemoveFile(const std::filesystem::path& path);
 /// Fails with EEXIST rather than replace whatever stands at the target.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+constexpr std::string_view kSetAsideSuffix = ".corrupt";
+
+/// Moves a file that the program could not use out of the way, under the first free name of ".corrupt", ".corrupt2"
+/// and on to ".corrupt9", so that every file set aside is kept. The new path; nothing when every name is taken or the
+/// move fails, with errno set.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+/// Why a file could not be read, for a log row: "is larger than N bytes" for EFBIG, else "cannot be read: reason".
+std::string DescribeReadError(int error, size_t maxBytes);
 
 /// A regular file as it was when it was identified, so that a later write can tell whether the path still names it.
 struct FileIdentity {

@@ -10,7 +10,9 @@
 namespace Platform {
 
 /// Settings by section and key, both without regard to case. Changes that others make to the file are seen. A file
-/// larger than kMaxBytes is read as empty, which the complaint says once.
+/// that cannot be read (larger than kMaxBytes, not a regular file, not readable) is never written over: it is set
+/// aside and a fresh one written, or, where it cannot be moved, left as it is for the rest of the object's life. The
+/// complaint names it either way.
 class IniFile {
 public:
     /// Settings take a few lines; a file a thousand times longer is no settings file.
@@ -27,19 +29,21 @@ public:
     std::optional<std::string> GetString(const char* section, const char* key);
     /// The number that the value begins with, which is 0 when it begins with none.
     std::optional<double> GetNumber(const char* section, const char* key);
-    /// False for a text that the format cannot hold, and when the file cannot be written. In that second case the
-    /// value still holds for this run.
+    /// False for a text that the format cannot hold, and when the file cannot be written or is left alone. In those
+    /// cases the value still holds for this run.
     bool SetString(const char* section, const char* key, const std::string& value);
 
 private:
     struct Contents;
 
     void Refresh();
+    /// Moves the file that could not be read out of the way, and writes what was last read in its place.
+    void SetAsideUnreadable(int error);
 
     std::function<void(std::string_view)> m_complain;
     std::filesystem::path m_file;
     std::unique_ptr<Contents> m_contents;
-    bool m_sizeReported = false;
+    bool m_leftAlone = false;
 };
 
 }  // namespace Platform
