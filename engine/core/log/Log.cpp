@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,11 @@ void Log::StartSession() {
     const bool written = Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header +
                                                          std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
     m_identity = written ? Platform::IdentifyFile(path) : std::nullopt;
+    if (!written) {
+        // The one place left that a player may read.
+        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log.\n", path.c_str(),
+                     std::strerror(errno));
+    }
     if (tooLarge) {
         Warning("The log of earlier runs was larger than " + std::to_string(kMostKeptBytes) +
                 " bytes, and is not kept.");

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -17,8 +18,14 @@ namespace Platform {
 
 void PlainLog::SetFile(const std::string& name) {
     m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
-    m_identity = !m_file.empty() && ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
+    if (m_file.empty()) {
+        m_identity.reset();
+        return;
+    }
+    m_identity = ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
     if (!m_identity) {
+        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log of the 2D engine.\n", m_file.c_str(),
+                     std::strerror(errno));
         m_file.clear();
     }
 }
