@@ -128,4 +128,9 @@ private:
 /// Null while there is no engine.
 CEngine* GetEngine();
 
+/// Says in a message box that another copy of the game holds its files.
+void ShowAlreadyRunning();
+/// Says in a message box, in the words of the string table, that a folder for the game's files cannot be used.
+void ShowFolderProblem(const std::string& folder, int error);
+
 }  // namespace QuorFramework

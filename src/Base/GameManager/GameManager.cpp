@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/app/Application.h"
+#include "engine/core/app/Engine.h"
 #include "engine/core/base/Singleton.h"
 #include "engine/core/base/Text.h"
 #include "engine/core/log/Log.h"
@@ -25,11 +26,8 @@ constexpr const char* kCurrentPlayer = "CurrentPlayer";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kName = "Name";
 
-constexpr std::string_view kSetAsideSuffix = ".corrupt";
-/// A second damaged file is set aside beside the first, with a number: ".corrupt2" and on.
-constexpr int kMostSetAside = 9;
 constexpr size_t kMaxFileNameLength = 255;
-constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - kSetAsideSuffix.size();
+constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - Platform::kSetAsideSuffix.size();
 
 bool FitsFileName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxNameLength &&
@@ -38,6 +36,20 @@ bool FitsFileName(const std::string& name) {
 
 std::string StatePath(const std::string& name) {
     return (GetApplication()->GetUserDataFolder() + "data\\" + name).append(StateFile::kSuffix);
+}
+
+/// A link in the folder's place is replaced, and a file there is set aside as a damaged one is.
+void MakePlayersFolder(const std::filesystem::path& players) {
+    if (Platform::ReplaceLinkByFolder(players)) {
+        Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
+                                        "; the players' files are kept in a folder of the game's own.");
+    } else if (Platform::Exists(players) && !Platform::IsFolder(players)) {
+        if (const auto aside = Platform::SetAside(players)) {
+            Orvane::Log::Instance().Warning("A file stood in the place of the players' folder " + players.string() +
+                                            ", and is set aside as " + aside->string() + ".");
+        }
+    }
+    Platform::CreateFolders(players);
 }
 
 bool FileExists(const std::string& path) {
@@ -80,59 +92,87 @@ CGameManager& CGameManager::Instance() {
     const bool isNew = !Exists();
     CGameManager& manager = Orvane::CSingleton<CGameManager>::Instance();
     if (isNew) {
-        Orvane::LuaVM::Instance().SetGlobal("GM", &manager);
-        Orvane::LuaVM::Instance().RunFile("data/Scripts/GameInit.lua");
+        manager.RunFirstScript();
     }
     return manager;
+}
+
+bool CGameManager::Start(const std::string& profilesPath) {
+    CGameManager& manager = Orvane::CSingleton<CGameManager>::Instance();
+    if (!manager.SetProfilesPath(profilesPath)) {
+        return false;
+    }
+    manager.RunFirstScript();
+    return true;
+}
+
+void CGameManager::RunFirstScript() {
+    Orvane::LuaVM::Instance().SetGlobal("GM", this);
+    Orvane::LuaVM::Instance().RunFile("data/Scripts/GameInit.lua");
 }
 
 bool CGameManager::Exists() {
     return Orvane::CSingleton<CGameManager>::Exists();
 }
 
-void CGameManager::SetProfilesPath(const std::string& relativePath) {
+bool CGameManager::SetProfilesPath(const std::string& relativePath) {
     const std::string userFolder = GetApplication()->GetUserDataFolder();
     m_profilesPath = userFolder + relativePath;
-    HoldPlayersFolder(userFolder);
+    return HoldPlayersFolder(userFolder);
 }
 
 /// Beside the program the players' folder is the content's own, which may be a link by design, and so is a link that
-/// players made in a folder that only they can write, to keep their files elsewhere. In a folder that others can
-/// write, a link would carry every player's file to wherever someone else wanted it. Once held, the folder stays the
-/// one that the game found at the start.
-void CGameManager::HoldPlayersFolder(const std::string& userFolder) {
+/// players made in a folder that only they can write, to keep their files elsewhere; neither is ever replaced, nor is
+/// a folder made through it. In a folder that others can write, a link would carry every player's file to wherever
+/// someone else wanted it. Once held, the folder stays the one that the game found at the start.
+bool CGameManager::HoldPlayersFolder(const std::string& userFolder) {
     using Links = Platform::HeldFolder::Links;
     const auto folder = [](const std::string& name) { return Platform::ExactPath(name).lexically_normal(); };
     const std::filesystem::path players = Platform::ExactPath(m_profilesPath).parent_path();
-    Links links = Links::Refused;
-    if (folder(userFolder) == folder(Orvane::GetProgramFolder()) || Platform::IsOwnLink(players)) {
-        links = Links::Followed;
-    } else if (Platform::ReplaceLinkByFolder(players)) {
-        Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
-                                        "; the players' files are kept in a folder of the game's own.");
-    }
+    const bool isContent = folder(userFolder) == folder(Orvane::GetProgramFolder());
+    const bool isOwnLink = !isContent && Platform::IsOwnLink(players);
     m_playersFolder.reset();
-    Platform::CreateFolders(players);
-    m_playersFolder.emplace(players, links);
-    if (!m_playersFolder->IsOpen()) {
-        Orvane::Log::Instance().Error("The players' folder " + players.string() + " cannot be opened: " +
-                                      std::generic_category().message(m_playersFolder->GetError()));
+    if (isContent) {
+        Platform::CreateFolders(players);
+    } else if (!isOwnLink) {
+        MakePlayersFolder(players);
     }
+    m_playersFolder.emplace(players, isContent || isOwnLink ? Links::Followed : Links::Refused);
+    if (!m_playersFolder->IsOpen()) {
+        const int error = m_playersFolder->GetError();
+        Orvane::Log::Instance().Error("The players' folder " + players.string() +
+                                      " cannot be opened: " + std::generic_category().message(error));
+        QuorFramework::ShowFolderProblem(players.string(), error);
+        return false;
+    }
+    return !isOwnLink || LockPlayersFolder(players);
+}
+
+bool CGameManager::LockPlayersFolder(const std::filesystem::path& players) {
+    using enum Platform::HeldFolder::Lock;
+    switch (m_playersFolder->TakeLock()) {
+        case Held:
+            return true;
+        case HeldElsewhere:
+            QuorFramework::ShowAlreadyRunning();
+            return false;
+        case Unsupported:
+            Orvane::Log::Instance().Warning("The file system of " + players.string() +
+                                            " offers no locks, so a second copy of the game on this folder would not "
+                                            "be kept out.");
+            return true;
+        case Failed:
+            break;
+    }
+    QuorFramework::ShowFolderProblem(players.string(), m_playersFolder->GetError());
+    return false;
 }
 
 void CGameManager::SetAside(const std::string& path) {
     const std::filesystem::path file = Platform::ExactPath(path);
-    for (int number = 1; number <= kMostSetAside; ++number) {
-        std::filesystem::path aside = std::filesystem::path(file) += kSetAsideSuffix;
-        if (number > 1) {
-            aside += std::to_string(number);
-        }
-        if (Platform::RenameWithoutReplacing(file, aside)) {
-            return;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
+    if (const auto aside = Platform::SetAside(file)) {
+        return Orvane::Log::Instance().Warning("The damaged file " + file.string() + " is set aside as " +
+                                               aside->string() + ".");
     }
     Orvane::Log::Instance().Error("The damaged file " + file.string() +
                                   " cannot be set aside. It is left as it is for this run.");

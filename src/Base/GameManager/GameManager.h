@@ -20,6 +20,10 @@ public:
 
     /// The first call sets the script global "GM" and runs "GameInit.lua".
     static CGameManager& Instance();
+    /// The first call of all: holds the players' folder below the per-user folder, and only then runs the script as
+    /// Instance does. False, once a message box has said why, when the folder cannot be opened or another copy of the
+    /// game holds it: the game must not start then, as nothing that it played could be kept.
+    static bool Start(const std::string& profilesPath);
     static bool Exists();
 
     CGameManager(const CGameManager&) = delete;
@@ -28,8 +32,8 @@ public:
     /// Outlives the screens; the application updates it.
     Timer& GetTimer() { return m_timer; }
 
-    /// Below the per-user folder.
-    void SetProfilesPath(const std::string& relativePath);
+    /// Below the per-user folder. False as for Start.
+    bool SetProfilesPath(const std::string& relativePath);
     /// Always true. A damaged file is set aside, and named in `last_players_load_result_`. A file that cannot be read
     /// for another reason is logged and left as it is, for the whole run: its player stays listed.
     bool LoadPlayers();
@@ -70,7 +74,10 @@ protected:
     CGameManager() = default;
 
 private:
-    void HoldPlayersFolder(const std::string& userFolder);
+    void RunFirstScript();
+    bool HoldPlayersFolder(const std::string& userFolder);
+    /// A players' folder reached through a link may be another per-user folder's too, so it is locked as that is.
+    bool LockPlayersFolder(const std::filesystem::path& players);
     /// Moves a damaged file out of the way, keeping any that an earlier run set aside. A file that cannot be moved is
     /// held, so that nothing writes over it.
     void SetAside(const std::string& path);
