@@ -1,19 +1,13 @@
 #include "src/Base/GameManager/GameManager.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <system_error>
 
 #include "engine/core/app/Application.h"
-#include "engine/core/app/Engine.h"
 #include "engine/core/base/Singleton.h"
 #include "engine/core/base/Text.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/script/LuaVM.h"
-#include "engine/core/services/Folders.h"
 #include "engine/media/audio/AudioManager.h"
-#include "engine/platform/files/Files.h"
 #include "src/Base/GameManager/Checksum.h"
 #include "src/Base/GameManager/StateFile.h"
 
@@ -26,61 +20,7 @@ constexpr const char* kCurrentPlayer = "CurrentPlayer";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kName = "Name";
 
-constexpr size_t kMaxFileNameLength = 255;
-constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - Platform::kSetAsideSuffix.size();
-
-bool FitsFileName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxNameLength &&
-           std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c); });
-}
-
-std::string StatePath(const std::string& name) {
-    return (GetApplication()->GetUserDataFolder() + "data\\" + name).append(StateFile::kSuffix);
-}
-
-/// A link in the folder's place is replaced, and a file there is set aside as a damaged one is.
-void MakePlayersFolder(const std::filesystem::path& players) {
-    if (Platform::ReplaceLinkByFolder(players)) {
-        Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
-                                        "; the players' files are kept in a folder of the game's own.");
-    } else if (Platform::Exists(players) && !Platform::IsFolder(players)) {
-        if (const auto aside = Platform::SetAside(players)) {
-            Orvane::Log::Instance().Warning("A file stood in the place of the players' folder " + players.string() +
-                                            ", and is set aside as " + aside->string() + ".");
-        }
-    }
-    Platform::CreateFolders(players);
-}
-
-bool FileExists(const std::string& path) {
-    return Platform::Exists(Platform::ExactPath(path));
-}
-
-void RemoveFile(const std::string& path) {
-    Platform::RemoveFile(Platform::ExactPath(path));
-}
-
-/// What a look at one of the players' files found.
-enum class Reading {
-    Intact,
-    Missing,
-    Damaged,
-    Unreadable,  ///< For a reason other than its content, such as its permissions.
-};
-
-/// Loads the file, whose element of the name `guarded` the checksum must match. An unreadable file is logged.
-Reading Read(XMLDocument& file, const std::string& path, std::string_view guarded) {
-    if (file.Load(path) || file.GetErrorId() != XMLDocument::kCannotOpen) {
-        return CheckElementChecksum(file, guarded) ? Reading::Damaged : Reading::Intact;
-    }
-    const int error = file.GetOpenError();
-    if (error == ENOENT || error == ENOTDIR) {
-        return Reading::Missing;
-    }
-    Orvane::Log::Instance().Error("Cannot read the file " + Platform::ExactPath(path).string() + ": " +
-                                  std::generic_category().message(error) + ". It is left as it is for this run.");
-    return Reading::Unreadable;
-}
+using Reading = CPlayerFiles::Reading;
 
 }  // namespace
 
@@ -117,66 +57,7 @@ bool CGameManager::Exists() {
 
 bool CGameManager::SetProfilesPath(const std::string& relativePath) {
     const std::string userFolder = GetApplication()->GetUserDataFolder();
-    m_profilesPath = userFolder + relativePath;
-    return HoldPlayersFolder(userFolder);
-}
-
-/// Beside the program the players' folder is the content's own, which may be a link by design, and so is a link that
-/// players made in a folder that only they can write, to keep their files elsewhere; neither is ever replaced, nor is
-/// a folder made through it. In a folder that others can write, a link would carry every player's file to wherever
-/// someone else wanted it. Once held, the folder stays the one that the game found at the start.
-bool CGameManager::HoldPlayersFolder(const std::string& userFolder) {
-    using Links = Platform::HeldFolder::Links;
-    const auto folder = [](const std::string& name) { return Platform::ExactPath(name).lexically_normal(); };
-    const std::filesystem::path players = Platform::ExactPath(m_profilesPath).parent_path();
-    const bool isContent = folder(userFolder) == folder(Orvane::GetProgramFolder());
-    const bool isOwnLink = !isContent && Platform::IsOwnLink(players);
-    m_playersFolder.reset();
-    if (isContent) {
-        Platform::CreateFolders(players);
-    } else if (!isOwnLink) {
-        MakePlayersFolder(players);
-    }
-    m_playersFolder.emplace(players, isContent || isOwnLink ? Links::Followed : Links::Refused);
-    if (!m_playersFolder->IsOpen()) {
-        const int error = m_playersFolder->GetError();
-        Orvane::Log::Instance().Error("The players' folder " + players.string() +
-                                      " cannot be opened: " + std::generic_category().message(error));
-        QuorFramework::ShowFolderProblem(players.string(), error);
-        return false;
-    }
-    return !isOwnLink || LockPlayersFolder(players);
-}
-
-bool CGameManager::LockPlayersFolder(const std::filesystem::path& players) {
-    using enum Platform::HeldFolder::Lock;
-    switch (m_playersFolder->TakeLock()) {
-        case Held:
-            return true;
-        case HeldElsewhere:
-            QuorFramework::ShowAlreadyRunning();
-            return false;
-        case Unsupported:
-            Orvane::Log::Instance().Warning("The file system of " + players.string() +
-                                            " offers no locks, so a second copy of the game on this folder would not "
-                                            "be kept out.");
-            return true;
-        case Failed:
-            break;
-    }
-    QuorFramework::ShowFolderProblem(players.string(), m_playersFolder->GetError());
-    return false;
-}
-
-void CGameManager::SetAside(const std::string& path) {
-    const std::filesystem::path file = Platform::ExactPath(path);
-    if (const auto aside = Platform::SetAside(file)) {
-        return Orvane::Log::Instance().Warning("The damaged file " + file.string() + " is set aside as " +
-                                               aside->string() + ".");
-    }
-    Orvane::Log::Instance().Error("The damaged file " + file.string() +
-                                  " cannot be set aside. It is left as it is for this run.");
-    m_held.insert(path);
+    return m_files.Hold(userFolder, userFolder + relativePath);
 }
 
 bool CGameManager::LoadPlayers() {
@@ -194,19 +75,15 @@ bool CGameManager::LoadPlayers() {
 
 void CGameManager::LoadProfiles() {
     XMLDocument file;
-    const Reading reading = Read(file, m_profilesPath, kProfiles);
-    if (reading == Reading::Missing) {
-        return;
-    }
-    if (reading == Reading::Unreadable) {
-        m_held.insert(m_profilesPath);
+    const Reading reading = m_files.Read(file, m_files.GetListPath(), kProfiles);
+    if (reading == Reading::Missing || reading == Reading::Unreadable) {
         return;
     }
     const auto lists = file.GetRootElement()->GetElements(kProfiles);
     if (reading == Reading::Damaged || lists.empty()) {
         // The players' files stay, for AddPlayer to take back.
         last_players_load_result_ = "profiles list corrupted";
-        return SetAside(m_profilesPath);
+        return m_files.SetAside(m_files.GetListPath());
     }
 
     m_current = nullptr;
@@ -226,22 +103,21 @@ void CGameManager::LoadProfiles() {
 }
 
 bool CGameManager::LoadPlayer(const std::string& name) {
-    if (!FitsFileName(name)) {
+    if (!CPlayerFiles::FitsFileName(name)) {
         return false;
     }
-    const std::string path = StatePath(name);
+    const std::string path = CPlayerFiles::StatePath(name);
     XMLDocument file;
-    switch (Read(file, path, StateFile::kData)) {
+    switch (m_files.Read(file, path, StateFile::kData)) {
         case Reading::Intact:
             Enlist(name, &file);
             return true;
         case Reading::Unreadable:
             // Still listed, so that a later run that can read the file finds its player.
-            m_held.insert(path);
             Enlist(name, nullptr);
             return true;
         case Reading::Damaged:
-            SetAside(path);
+            m_files.SetAside(path);
             return false;
         case Reading::Missing:
             break;
@@ -250,7 +126,7 @@ bool CGameManager::LoadPlayer(const std::string& name) {
 }
 
 SPlayer& CGameManager::Enlist(const std::string& name, const XMLDocument* file) {
-    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, StatePath(name)));
+    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, CPlayerFiles::StatePath(name)));
     if (file) {
         player.m_gameState.ReadFrom(*file->GetRootElement());
         LoadPlayerState(player.preferences, *file);
@@ -269,27 +145,27 @@ bool CGameManager::SavePlayers() {
         list.AddAttribute(kCurrentPlayer, m_current->name);
     }
     // Without the folder that was found at the start, a path could lead through whatever stands there now.
-    if (m_playersFolder && !m_playersFolder->IsOpen()) {
+    if (m_files.IsUnheld()) {
         Orvane::Log::Instance().Error("The players are not saved, as their folder could not be held.");
         return false;
     }
     bool statesSaved = true;
     for (const auto& player : m_players) {
         // Not the state's own path, which an assignment by a script may have changed.
-        const std::string path = StatePath(player->name);
-        const bool saved = !m_held.contains(path) && player->m_gameState.Save(path, player->preferences);
+        const std::string path = CPlayerFiles::StatePath(player->name);
+        const bool saved = !m_files.IsLeftAlone(path) && player->m_gameState.Save(path, player->preferences);
         statesSaved &= saved;
         // A new player whose file could not be written would be found damaged at the next start.
-        if (saved || FileExists(path)) {
+        if (saved || CPlayerFiles::Exists(path)) {
             list.AddElement(kPlayer).AddAttribute(kName, player->name);
         }
     }
     AppendChecksum(file, list);
-    if (m_held.contains(m_profilesPath)) {
+    if (m_files.IsLeftAlone(m_files.GetListPath())) {
         return false;
     }
     // The list comes last, so that a save which is cut short leaves no player listed without a file.
-    return file.Save(m_profilesPath) && statesSaved;
+    return file.Save(m_files.GetListPath()) && statesSaved;
 }
 
 SPlayer* CGameManager::GetPlayer(const std::string& name) const {
@@ -319,12 +195,12 @@ bool CGameManager::SetCurrPlayer(const std::string& name, bool silent) {
 }
 
 bool CGameManager::AddPlayer(const std::string& name) {
-    if (!FitsFileName(name) || FindPlayer(name)) {
+    if (!CPlayerFiles::FitsFileName(name) || FindPlayer(name)) {
         return false;
     }
-    const std::string path = StatePath(name);
+    const std::string path = CPlayerFiles::StatePath(name);
     XMLDocument file;
-    const Reading reading = Read(file, path, StateFile::kData);
+    const Reading reading = m_files.Read(file, path, StateFile::kData);
     if (reading == Reading::Intact) {
         // The progress of a player whom a damaged or lost list left out.
         Orvane::Log::Instance().Info("The player " + name + " takes back the progress in " +
@@ -333,9 +209,7 @@ bool CGameManager::AddPlayer(const std::string& name) {
         return true;
     }
     if (reading == Reading::Damaged && m_loaded) {
-        SetAside(path);
-    } else if (reading == Reading::Unreadable) {
-        m_held.insert(path);
+        m_files.SetAside(path);
     }
     SPlayer& player = Enlist(name, nullptr);
     player.preferences = Preferences();
@@ -349,8 +223,8 @@ bool CGameManager::DeletePlayer(const std::string& name) {
         return false;
     }
     Retire(*player);
-    if (m_loaded && !m_held.contains(StatePath(name))) {
-        RemoveFile(StatePath(name));
+    if (m_loaded) {
+        m_files.Remove(CPlayerFiles::StatePath(name));
     }
     if (player == m_current) {
         SetCurrPlayer(m_players.empty() ? "" : GetLastPlayer()->name, false);

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/Handle.h"
-#include "engine/platform/files/Files.h"
 #include "src/Base/BuildSwitches.h"
 #include "src/Base/GameManager/Player.h"
+#include "src/Base/GameManager/PlayerFiles.h"
 #include "src/Base/Screen/ScreenController.h"
 #include "src/Base/Timer/Timer.h"
 
-/// The game's screen controller. It also keeps the players with their files and preferences, and the global timer.
+/// The game's screen controller. It also keeps the roster of players and their preferences, whose files CPlayerFiles
+/// rules, and the global timer.
 class CGameManager : public CScreenController {
 public:
     using Players = std::vector<std::unique_ptr<SPlayer>>;
@@ -75,12 +74,6 @@ protected:
 
 private:
     void RunFirstScript();
-    bool HoldPlayersFolder(const std::string& userFolder);
-    /// A players' folder reached through a link may be another per-user folder's too, so it is locked as that is.
-    bool LockPlayersFolder(const std::filesystem::path& players);
-    /// Moves a damaged file out of the way, keeping any that an earlier run set aside. A file that cannot be moved is
-    /// held, so that nothing writes over it.
-    void SetAside(const std::string& path);
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
     /// With the progress and preferences of the file, if one is given.
@@ -94,10 +87,8 @@ private:
     Players m_players;
     Players m_retired;  ///< No longer listed, but scripts may still read them.
     Orvane::Handle<SPlayer> m_current;
-    std::string m_profilesPath;
-    bool m_loaded = false;         ///< Until then the files belong to players that are not known yet.
-    std::set<std::string> m_held;  ///< Files that could not be read in this run; what they hold is not known to it.
-    std::optional<Platform::HeldFolder> m_playersFolder;
+    CPlayerFiles m_files;
+    bool m_loaded = false;  ///< Until then the files belong to players that are not known yet.
     Timer m_timer;
 };
 
