@@ -17,6 +17,7 @@
 namespace Orvane {
 namespace {
 
+constexpr const char* kHistoryFile = "ConsoleHistory.txt";
 constexpr int kZ = 1000;
 constexpr size_t kMaxOutputLines = 25;
 /// Thousands of lines, far beyond what anyone types; each byte read costs some fifty in memory.
@@ -65,8 +66,7 @@ CConsole& CConsole::Instance() {
     return *g_console.Get();
 }
 
-CConsole::CConsole()
-    : m_historyFile(Platform::ExactPath(GetApplication()->GetUserDataFolder() + "ConsoleHistory.txt")) {
+CConsole::CConsole() : m_folder(GetApplication()->GetUserFolder()) {
     SetName("app_console");
     SetZ(kZ);
     Close();
@@ -75,7 +75,7 @@ CConsole::CConsole()
 
 CConsole::~CConsole() {
     if (!m_historyLeftAlone) {
-        Platform::ReplaceFile(m_historyFile, HistoryText());
+        m_folder.ReplaceFile(kHistoryFile, HistoryText());
     }
 }
 
@@ -101,7 +101,7 @@ std::string CConsole::HistoryText() const {
 }
 
 void CConsole::LoadHistory() {
-    const auto read = Platform::ReadFile(m_historyFile, kMaxHistoryBytes);
+    const auto read = m_folder.ReadFile(kHistoryFile, kMaxHistoryBytes);
     if (!read && errno != ENOENT && errno != ENOTDIR) {
         SetAsideHistory(errno);
     }
@@ -117,10 +117,10 @@ void CConsole::LoadHistory() {
 
 /// A history that cannot be read is never written over: it is set aside, or else left as it is for the run.
 void CConsole::SetAsideHistory(int error) {
-    const std::string problem =
-        "The console's history " + m_historyFile.string() + ' ' + Platform::DescribeReadError(error, kMaxHistoryBytes);
-    if (const auto aside = Platform::SetAside(m_historyFile)) {
-        return Log::Instance().Warning(problem + ", and is set aside as " + aside->string() + ".");
+    const std::string problem = "The console's history " + m_folder.PathOf(kHistoryFile).string() + ' ' +
+                                Platform::DescribeReadError(error, kMaxHistoryBytes);
+    if (const auto aside = m_folder.SetAside(kHistoryFile)) {
+        return Log::Instance().Warning(problem + ", and is set aside as " + m_folder.PathOf(*aside).string() + ".");
     }
     m_historyLeftAlone = true;
     Log::Instance().Warning(problem + ", and cannot be set aside: it is left as it is for this run.");

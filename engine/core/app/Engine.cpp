@@ -65,23 +65,24 @@ void ReportUnlocked(const std::string& folder) {
 /// A settings file that cannot be read is moved out of the way before the 2D engine reads it, so that a fresh copy of
 /// the program's own takes its place rather than nothing. One that cannot be moved is left to the 2D engine, which then
 /// leaves it alone too.
-void SetAsideIfUnreadable(const std::filesystem::path& file, size_t maxBytes) {
-    if (Platform::ReadFile(file, maxBytes) || errno == ENOENT || errno == ENOTDIR) {
+void SetAsideIfUnreadable(const Platform::Folder& folder, const std::string& name, size_t maxBytes) {
+    if (folder.ReadFile(name, maxBytes) || errno == ENOENT || errno == ENOTDIR) {
         return;
     }
-    const std::string problem = file.string() + ' ' + Platform::DescribeReadError(errno, maxBytes);
-    if (const auto aside = Platform::SetAside(file)) {
-        ReportWarning(problem + ", and is set aside as " + aside->string() + "; a fresh one is written.");
+    const std::string problem = folder.PathOf(name).string() + ' ' + Platform::DescribeReadError(errno, maxBytes);
+    if (const auto aside = folder.SetAside(name)) {
+        ReportWarning(problem + ", and is set aside as " + folder.PathOf(*aside).string() +
+                      "; a fresh one is written.");
     }
 }
 
-void CopyUnlessPresent(const std::filesystem::path& source, const std::filesystem::path& target) {
+void CopyUnlessPresent(const std::filesystem::path& source, const Platform::Folder& folder, const std::string& name) {
     // A link in the file's place is replaced, as with every file of the per-user folder.
-    if (Platform::IdentifyFile(target)) {
+    if (folder.IdentifyFile(name)) {
         return;
     }
     if (const auto bytes = Platform::ReadFile(source)) {
-        Platform::ReplaceFile(target, *bytes);
+        folder.ReplaceFile(name, *bytes);
     }
 }
 
@@ -121,7 +122,7 @@ bool CEngine::Initialize() {
     // Held from the start, so that what the audio device logs finds the one 2D engine.
     m_hge.emplace();
     OpenAudio();
-    Log::Instance().SetFileName(m_settings.userFolder + "Log.html");
+    Log::Instance().SetFile(*m_userFolder, "Log.html");
     Log::Instance().StartSession();
     if (m_unlocked) {
         ReportUnlocked(m_settings.userFolder);
@@ -190,12 +191,12 @@ void CEngine::InstallCallbacks() {
 }
 
 void CEngine::OpenUserFiles() {
+    GetHGE().System_SetFolder(*m_userFolder);
     // The log first, so that it can say what became of a settings file that could not be read.
-    GetHGE().System_SetState(HGE_LOGFILE, m_settings.userFolder + m_settings.logFile);
-    const std::string configFile = m_settings.userFolder + m_settings.configFile;
-    SetAsideIfUnreadable(Platform::ExactPath(configFile), Platform::IniFile::kMaxBytes);
-    CopyUnlessPresent(Platform::ContentPath(m_settings.configFile), Platform::ExactPath(configFile));
-    GetHGE().System_SetState(HGE_INIFILE, configFile);
+    GetHGE().System_SetState(HGE_LOGFILE, m_settings.logFile);
+    SetAsideIfUnreadable(*m_userFolder, m_settings.configFile, Platform::IniFile::kMaxBytes);
+    CopyUnlessPresent(Platform::ContentPath(m_settings.configFile), *m_userFolder, m_settings.configFile);
+    GetHGE().System_SetState(HGE_INIFILE, m_settings.configFile);
     Platform::ReportRegistryTo([](std::string_view line) { Log::Instance().Warning(line); });
 }
 
@@ -314,6 +315,7 @@ void CEngine::Shutdown() {
     }
     Platform::ReportRegistryTo({});
     Orvane::DestroySingletons();
+    LetGoOfUserFolder();
     m_hge.reset();
 }
 
@@ -339,6 +341,15 @@ void CEngine::EndResources() {
         m_resourceScript->Purge();
         m_resourceScript.reset();
         ReportProgress("ResourceManager is destroyed.");
+    }
+}
+
+void CEngine::LetGoOfUserFolder() {
+    // The 2D engine may outlive this object, and with it the folder that its files are inside.
+    if (m_hge) {
+        GetHGE().System_SetState(HGE_LOGFILE, "");
+        GetHGE().System_SetState(HGE_INIFILE, "");
+        GetHGE().System_SetFolder(Platform::Folder::Plain());
     }
 }
 

@@ -64,6 +64,11 @@ public:
     hgeResourceManager* GetResourceScript() const { return m_resourceScript.get(); }
 
     const std::string& GetUserDataFolder() const { return m_settings.userFolder; }
+    /// The per-user folder as Initialize found it, which the files below it are reached through for the whole run.
+    /// Plain before Initialize.
+    Platform::Folder GetUserFolder() const {
+        return m_userFolder ? static_cast<const Platform::Folder&>(*m_userFolder) : Platform::Folder::Plain();
+    }
     float GetScreenWidth() const { return m_settings.screenWidth; }
     float GetScreenHeight() const { return m_settings.screenHeight; }
 
@@ -109,6 +114,7 @@ private:
     void EndAudio();
     void EndResources();
     void EndPlatform();
+    void LetGoOfUserFolder();
 
     // First, so that the folder and its lock go last.
     std::optional<Platform::HeldFolder> m_userFolder;

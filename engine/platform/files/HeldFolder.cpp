@@ -2,64 +2,15 @@
 
 #include <sys/file.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <mutex>
-#include <vector>
 
 #include "engine/platform/files/Place.h"
 
 namespace fs = std::filesystem;
 
 namespace Platform {
-namespace Files {
-namespace {
 
-static_assert(AT_FDCWD == -100);
-
-struct HeldEntry {
-    fs::path path;
-    int descriptor;
-};
-
-/// Only the main thread holds and lets go, but any thread may write a log line.
-std::mutex g_heldMutex;
-
-std::vector<HeldEntry>& HeldFolders() {
-    static std::vector<HeldEntry> folders;
-    return folders;
-}
-
-/// The absolute path, without a final separator.
-fs::path Normal(const fs::path& path) {
-    std::error_code ignored;
-    fs::path normal = fs::absolute(path, ignored).lexically_normal();
-    return normal.has_filename() || !normal.has_parent_path() ? normal : normal.parent_path();
-}
-
-}  // namespace
-
-/// Through the innermost held folder that contains the path, else from the working directory.
-Place Locate(const fs::path& path) {
-    const fs::path normal = Normal(path);
-    Place place{AT_FDCWD, normal};
-    size_t depth = 0;
-    const std::scoped_lock lock(g_heldMutex);
-    for (const HeldEntry& held : HeldFolders()) {
-        const auto [inHeld, inPath] = std::mismatch(held.path.begin(), held.path.end(), normal.begin(), normal.end());
-        const auto heldDepth = static_cast<size_t>(std::distance(held.path.begin(), held.path.end()));
-        if (inHeld != held.path.end() || heldDepth < depth) {
-            continue;
-        }
-        fs::path rest;
-        std::for_each(inPath, normal.end(), [&](const fs::path& element) { rest /= element; });
-        place = {held.descriptor, rest.empty() ? "." : rest.string()};
-        depth = heldDepth;
-    }
-    return place;
-}
-
-}  // namespace Files
+static_assert(AT_FDCWD == -100, "The plain folder stands for the working directory");
 
 fs::path Folder::PathOf(const fs::path& name) const {
     return IsHeld() ? (m_path / name.relative_path()).lexically_normal() : name;
@@ -135,22 +86,14 @@ bool Folder::OverwriteTail(const fs::path& name, const FileIdentity& file, size_
 HeldFolder::HeldFolder(const Folder& parent, const fs::path& name, Links links)
     : Folder(Files::Normal(parent.PathOf(name)), -1) {
     const int flags = O_RDONLY | O_DIRECTORY | (links == Links::Refused ? O_NOFOLLOW : 0);
-    m_descriptor = Files::OpenAt(parent.IsHeld() ? parent.PlaceOf(name) : Files::Locate(m_path), flags);
+    m_descriptor = Files::OpenAt(parent.PlaceOf(name), flags);
     if (!IsOpen()) {
         m_error = errno;
-        return;
     }
-    const std::scoped_lock lock(Files::g_heldMutex);
-    Files::HeldFolders().push_back({m_path, m_descriptor});
 }
 
 HeldFolder::~HeldFolder() {
     if (IsOpen()) {
-        {
-            const std::scoped_lock lock(Files::g_heldMutex);
-            std::erase_if(Files::HeldFolders(),
-                          [this](const Files::HeldEntry& held) { return held.descriptor == m_descriptor; });
-        }
         close(m_descriptor);
     }
 }

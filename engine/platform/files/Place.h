@@ -57,8 +57,17 @@ struct Place {
     Place Beside(std::string_view suffix) const { return {folder, name + std::string(suffix)}; }
 };
 
-/// Where a plain path is reached.
-Place Locate(const std::filesystem::path& path);
+/// The absolute path, without a final separator.
+inline std::filesystem::path Normal(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::path normal = std::filesystem::absolute(path, ignored).lexically_normal();
+    return normal.has_filename() || !normal.has_parent_path() ? normal : normal.parent_path();
+}
+
+/// A plain path is reached from the working directory, whatever folders are held.
+inline Place Locate(const std::filesystem::path& path) {
+    return {AT_FDCWD, Normal(path).string()};
+}
 
 inline int OpenAt(const Place& place, int flags, mode_t mode = kFileMode) {
     return openat(place.folder, place.name.c_str(), flags | O_CLOEXEC, mode);

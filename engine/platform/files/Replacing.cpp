@@ -142,8 +142,7 @@ void FreshFile::Close() {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
-    const Files::Place place = Files::Locate(path);
-    return Files::ReplaceAt(place, bytes, place.IsHeld());
+    return Files::ReplaceAt(Files::Locate(path), bytes, false);
 }
 
 void RemoveDrafts(const fs::path& path) {

@@ -38,8 +38,8 @@ private:
 
 /// Writes a fresh file beside the target, flushes it and renames it over the target, so that the target holds either
 /// its old bytes or the new ones, and nothing is written through a link. A regular file that stood there passes its
-/// permissions on. In a held folder, which is the program's own, drafts that an interrupted replacement left are
-/// removed; anywhere else, files of such names may be someone's own, and stay.
+/// permissions on. Files of the names of drafts stay, as they may be someone's own; a held folder, which is the
+/// program's own, removes them (Folder::ReplaceFile).
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes what an interrupted replacement or probe of the file left beside it. Only for the program's own files: a

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/files/HeldFolder.h"
+
 namespace Platform {
 
 /// Settings by section and key, both without regard to case. Changes that others make to the file are seen. A file
@@ -21,9 +23,12 @@ public:
     explicit IniFile(std::function<void(std::string_view)> complain = {});
     ~IniFile();
 
-    /// With an empty name nothing is found and nothing can be set.
-    void SetFile(const std::string& name);
-    const std::filesystem::path& File() const { return m_file; }
+    /// With an empty name nothing is found and nothing can be set. The name is matched as content.
+    void SetFile(const std::string& name) { SetFile(Folder::Plain(), name); }
+    /// A name inside the folder, which must outlive the object; a plain folder's is matched as content.
+    void SetFile(const Folder& folder, const std::string& name);
+    /// Empty without a file.
+    std::filesystem::path File() const { return m_file.empty() ? m_file : m_folder.PathOf(m_file); }
 
     bool HasSection(const char* section);
     std::optional<std::string> GetString(const char* section, const char* key);
@@ -41,7 +46,8 @@ private:
     void SetAsideUnreadable(int error);
 
     std::function<void(std::string_view)> m_complain;
-    std::filesystem::path m_file;
+    Folder m_folder = Folder::Plain();
+    std::filesystem::path m_file;  ///< Inside the folder.
     std::unique_ptr<Contents> m_contents;
     bool m_leftAlone = false;
 };

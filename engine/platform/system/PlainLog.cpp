@@ -16,15 +16,16 @@
 
 namespace Platform {
 
-void PlainLog::SetFile(const std::string& name) {
-    m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
+void PlainLog::SetFile(const Folder& folder, const std::string& name) {
+    m_folder = folder;
+    m_file = name.empty() || folder.IsHeld() ? std::filesystem::path(name) : ExactPath(name);
     if (m_file.empty()) {
         m_identity.reset();
         return;
     }
-    m_identity = ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
+    m_identity = m_folder.ReplaceFile(m_file, "") ? m_folder.IdentifyFile(m_file) : std::nullopt;
     if (!m_identity) {
-        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log of the 2D engine.\n", m_file.c_str(),
+        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log of the 2D engine.\n", File().c_str(),
                      std::strerror(errno));
         m_file.clear();
     }
@@ -32,12 +33,12 @@ void PlainLog::SetFile(const std::string& name) {
 
 void PlainLog::Write(std::string_view line) const {
     // A full disk drops lines without a word, as the line that would say so could not be written either.
-    if (m_identity && !AppendToFile(m_file, *m_identity, std::string(line) + '\n') && !IsDiskFull(errno) &&
+    if (m_identity && !m_folder.AppendToFile(m_file, *m_identity, std::string(line) + '\n') && !IsDiskFull(errno) &&
         !std::exchange(m_lossReported, true)) {
         std::fprintf(
             stderr,
             "The log %s is no longer the file that this run started, or cannot be written: its lines are skipped.\n",
-            m_file.c_str());
+            File().c_str());
     }
 }
 

@@ -56,8 +56,7 @@ bool CGameManager::Exists() {
 }
 
 bool CGameManager::SetProfilesPath(const std::string& relativePath) {
-    const std::string userFolder = GetApplication()->GetUserDataFolder();
-    return m_files.Hold(userFolder, userFolder + relativePath);
+    return m_files.Hold(relativePath);
 }
 
 bool CGameManager::LoadPlayers() {
@@ -153,10 +152,11 @@ bool CGameManager::SavePlayers() {
     for (const auto& player : m_players) {
         // Not the state's own path, which an assignment by a script may have changed.
         const std::string path = CPlayerFiles::StatePath(player->name);
-        const bool saved = !m_files.IsLeftAlone(path) && player->m_gameState.Save(path, player->preferences);
+        const bool saved =
+            !m_files.IsLeftAlone(path) && m_files.SaveState(player->m_gameState, path, player->preferences);
         statesSaved &= saved;
         // A new player whose file could not be written would be found damaged at the next start.
-        if (saved || CPlayerFiles::Exists(path)) {
+        if (saved || m_files.Exists(path)) {
             list.AddElement(kPlayer).AddAttribute(kName, player->name);
         }
     }
@@ -165,7 +165,7 @@ bool CGameManager::SavePlayers() {
         return false;
     }
     // The list comes last, so that a save which is cut short leaves no player listed without a file.
-    return file.Save(m_files.GetListPath()) && statesSaved;
+    return m_files.SaveList(file) && statesSaved;
 }
 
 SPlayer* CGameManager::GetPlayer(const std::string& name) const {

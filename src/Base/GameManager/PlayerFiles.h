@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/platform/files/Files.h"
+#include "src/Base/GameManager/GameState.h"
+#include "src/Base/GameManager/Preferences.h"
 #include "src/Base/GameManager/XMLDocument.h"
 
 /// The rules of the players' files: which folder holds them for the run, what a look at one found, where a damaged
@@ -26,9 +28,10 @@ public:
     /// The state file of the player of that name.
     static std::string StatePath(const std::string& name);
 
-    /// Holds the folder of the list, below the per-user folder. False, once a message box has said why, when the
-    /// folder cannot be opened, or is held by another copy of the game.
-    bool Hold(const std::string& userFolder, const std::string& listPath);
+    /// Holds the folder of the list, whose path is relative to the per-user folder, through the engine's hold on that.
+    /// False, once a message box has said why, when the folder cannot be opened, or is held by another copy of the
+    /// game.
+    bool Hold(const std::string& listPath);
     const std::string& GetListPath() const { return m_listPath; }
     /// True when the folder was looked for and could not be held: a path could then lead through whatever stands in
     /// its place now.
@@ -42,11 +45,21 @@ public:
     void SetAside(const std::string& path);
     bool IsLeftAlone(const std::string& path) const { return m_leftAlone.contains(path); }
 
-    static bool Exists(const std::string& path);
+    bool Exists(const std::string& path) const;
     /// Unless the file is left alone.
     void Remove(const std::string& path) const;
+    /// A player's state, with the preferences and a checksum.
+    bool SaveState(const CGameState& state, const std::string& path, const SPreferences& preferences) const;
+    bool SaveList(const XMLDocument& file) const;
 
 private:
+    /// The folder that a path of the players' files is reached through, and its name there.
+    struct Place {
+        Platform::Folder folder;
+        std::string name;
+    };
+
+    Place Locate(const std::string& path) const;
     bool LockFolder(const std::filesystem::path& players);
 
     std::string m_listPath;
