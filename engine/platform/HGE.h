@@ -8,6 +8,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Primitives.h"
+#include "engine/platform/files/HeldFolder.h"
 
 inline constexpr int HGE_VERSION = 0x180;
 
@@ -83,6 +84,9 @@ public:
     virtual void System_SetState(hgeFuncState state, hgeCallback value) = 0;
     virtual void System_SetState(hgeIntState state, int value) = 0;
     virtual void System_SetState(hgeStringState state, const std::string& value) = 0;
+    /// The folder that the names of HGE_INIFILE and HGE_LOGFILE that are set after it are inside; it must outlive
+    /// them. Until then, and for a plain folder, they are paths, the ini file's matched as content.
+    virtual void System_SetFolder(const Platform::Folder& folder) = 0;
     virtual bool System_GetState(hgeBoolState state) const = 0;
     virtual hgeCallback System_GetState(hgeFuncState state) const = 0;
     virtual int System_GetState(hgeIntState state) const = 0;

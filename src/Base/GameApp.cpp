@@ -119,9 +119,10 @@ bool GameApp::Initialize() {
     }
     SetCursorMode(Orvane::ECursorDisplayMode::Software);
 
-    CGameManager& manager = CGameManager::Instance();
-    manager.SetProfilesPath("data\\users.xml");
-    manager.LoadPlayers();
+    if (!CGameManager::Start("data\\users.xml")) {
+        return false;
+    }
+    CGameManager::Instance().LoadPlayers();
     m_initialized = true;
 
     LuaVM& scripts = LuaVM::Instance();

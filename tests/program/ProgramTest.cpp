@@ -410,4 +410,172 @@ TEST_F(ProgramTest, ASecondCopyLeavesTheFirstsPlayersAloneAndEndsWhateverIsDoneT
     }
 }
 
+/// The start of a test that plays once, saves, and ends.
+const std::string kPlayingOnce = std::string(kPlaying) + "GTimerDoString('APP:Exit()', 0.001)";
+
+TEST_F(ProgramTest, APlayersFolderThatCannotBeOpenedEndsTheStartAndThePlayersLinkStays) {
+    namespace fs = std::filesystem;
+    const fs::path players = UserFolder() / "data";
+    const fs::path unmounted = Root() / "drive" / "players";
+    fs::create_directories(UserFolder());
+    fs::permissions(UserFolder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory_symlink(unmounted, players);
+    Write("data/text/english.txt", Read(Testing::SourceFolder() / "data/text/english.txt"));
+    Launch(kPlayingOnce, "offscreen");
+
+    EXPECT_EQ(program->Wait(), 1);
+    EXPECT_THAT(program->Output(), HasSubstr("The folder " + players.string() +
+                                             " cannot be used for the game's files: No such file or directory"));
+    EXPECT_THAT(program->Output(), Not(HasSubstr("playing")));
+    EXPECT_EQ(fs::read_symlink(players), unmounted);
+    EXPECT_FALSE(fs::exists(Root() / "drive"));
+}
+
+TEST_F(ProgramTest, AFileInThePlayersFoldersPlaceIsSetAsideAndTheGameSaves) {
+    namespace fs = std::filesystem;
+    Write(UserFolder() / "data", "mine");
+    Launch(kPlayingOnce, "offscreen");
+
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_EQ(Read(UserFolder() / "data.corrupt"), "mine");
+    EXPECT_THAT(Read(UserFolder() / "data/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
+                testing::Contains(HasSubstr((UserFolder() / "data").string() + ", and is set aside as " +
+                                            (UserFolder() / "data.corrupt").string())));
+}
+
+TEST_F(ProgramTest, SettingsAndAHistoryThatCannotBeReadAreSetAsideNotWrittenOver) {
+    namespace fs = std::filesystem;
+    const std::string settings = "[SYSTEM]\nWindowed=1\n; the player's notes\n" + std::string(64 << 10, ';') + '\n';
+    const std::string history = "1\n" + std::string(128 << 10, 'a') + '\n';
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        bool readByTheEngine;
+    };
+    const Case cases[] = {
+        {"app.ini", [&] { Write(UserFolder() / "app.ini", settings); }, true},
+        {"app.ini", [&] { fs::create_directories(UserFolder() / "app.ini" / "inside"); }, true},
+        {"ConsoleHistory.txt", [&] { Write(UserFolder() / "ConsoleHistory.txt", history); }, false},
+    };
+    for (const Case& planted : cases) {
+        fs::remove_all(UserFolder());
+        planted.plant();
+        const fs::path file = UserFolder() / planted.name;
+        const fs::path aside = fs::path(file) += ".corrupt";
+        const std::string before = Read(file);
+        Launch(kPlayingOnce, "offscreen");
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+        SCOPED_TRACE(planted.name);
+        EXPECT_TRUE(fs::exists(aside));
+        EXPECT_EQ(Read(aside), before);
+        EXPECT_TRUE(fs::is_regular_file(file));
+        EXPECT_LT(fs::file_size(file), 1000);
+        const std::string row = file.string() + ' ';
+        EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
+                    testing::Contains(testing::AllOf(HasSubstr(row), HasSubstr("set aside as " + aside.string()))));
+        if (planted.readByTheEngine) {
+            EXPECT_THAT(Read(file), HasSubstr("[SYSTEM]\nWindowed="));
+            EXPECT_THAT(Read(UserFolder() / "app.log"), HasSubstr("set aside as " + aside.string()));
+        }
+    }
+}
+
+TEST_F(ProgramTest, EveryDamagedFileSetAsideIsNamedInTheLog) {
+    Write(UserFolder() / "data/users.xml", "<Players><Profiles>");
+    Write(UserFolder() / "data/Ann_state.xml", std::string("\xFF\xFE<\0D\0", 6));
+    Launch("function StartApplication() GM:AddPlayer('Ann') print('added') APP:Exit() end", "offscreen");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+    const auto rows = Testing::ReadLogRows(UserFolder() / "Log.html", "Warning");
+    for (const char* name : {"users.xml", "Ann_state.xml"}) {
+        const std::string file = (UserFolder() / "data" / name).string();
+        EXPECT_THAT(rows, testing::Contains(HasSubstr(file + " is set aside as " + file + ".corrupt"))) << name;
+    }
+}
+
+TEST_F(ProgramTest, ALogThatCannotBeMadeIsSaidOnceOnStandardError) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"Log.html", "app.log"}) {
+        fs::remove_all(UserFolder());
+        fs::create_directories(UserFolder() / name / "inside");
+        Launch(kPlayingOnce, "offscreen");
+        EXPECT_EQ(program->Wait(), 0) << program->Output();
+
+        const std::string said = "The log " + (UserFolder() / name).string() + " cannot be made: Is a directory.";
+        const std::string output = program->Output();
+        EXPECT_THAT(output, HasSubstr(said)) << name;
+        EXPECT_EQ(output.find(said), output.rfind(said)) << name;
+    }
+}
+
+/// Two per-user folders, as of two accounts, whose players' folders are links that lead to one.
+class SharedPlayersTest : public ProgramTest {
+protected:
+    SharedPlayersTest() {
+        namespace fs = std::filesystem;
+        for (const fs::path& user : {UserFolder(), OtherUserFolder()}) {
+            fs::create_directories(user);
+            fs::permissions(user, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            fs::create_directories(Root() / "shared");
+        }
+        // One through a path of its own, so that only the folder itself is shared.
+        fs::create_directory_symlink(Root() / "shared", UserFolder() / "data");
+        fs::create_directory_symlink(Root() / "." / "shared" / "", OtherUserFolder() / "data");
+        Write("data/text/english.txt", Read(Testing::SourceFolder() / "data/text/english.txt"));
+    }
+
+    std::filesystem::path OtherUserFolder() const { return Root() / "other" / "Fenwold Studio" / "Lanternfold 2"; }
+
+    /// The command for the copy of the other account.
+    std::vector<std::string> OtherCommand(const std::string& script, const std::string& videoDriver) {
+        std::vector<std::string> command = Command(script, videoDriver);
+        command.insert(command.begin() + 1, "XDG_DATA_HOME=" + (Root() / "other").string());
+        return command;
+    }
+
+    const std::string kFirst = std::string(kPlayingThenWaiting) + R"lua(
+        function Wait()
+            if io.open("second ended") then APP:Exit() else GTimerDoString("Wait()", 0.01) end
+        end
+    )lua";
+    static constexpr const char* kSecond = R"lua(
+        print("second started")
+        function StartApplication() GM:DeletePlayer("Ann") GM:SavePlayers() end
+    )lua";
+};
+
+TEST_F(SharedPlayersTest, ASecondCopyOnTheSamePlayersFolderEnds) {
+    Launch(kFirst, "offscreen");
+    ASSERT_TRUE(Says("playing"));
+    Testing::Process second(OtherCommand(kSecond, "offscreen"), Root() / "second.txt");
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("Warning!: The game is already running."));
+    EXPECT_THAT(second.Output(), Not(testing::AnyOf(HasSubstr("second started"), HasSubstr("Sanitizer"))));
+    EXPECT_THAT(Read(Root() / "shared/Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_THAT(Read(Root() / "shared/users.xml"), HasSubstr("Name=\"Ann\""));
+
+    Write("second ended", "");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(Read(Root() / "shared/users.xml"), HasSubstr("CurrentPlayer=\"Ann\""));
+}
+
+TEST_F(SharedPlayersTest, ACopyWaitingOnItsMessageBoxEndsBySignal) {
+    desktop.emplace(*this, 1280, 1024);
+    Launch(kFirst, "offscreen");
+    ASSERT_TRUE(Says("playing"));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Testing::Process second(Command(kSecond, "x11"), Root() / "second.txt");
+        ASSERT_TRUE(Says(second, "Warning!: The game is already running."));
+        ASSERT_TRUE(Testing::WaitUntil([&] { return desktop->HasWindow("Warning!"); }));
+        second.Signal(signal);
+        EXPECT_EQ(second.Wait(), -signal);
+    }
+    Write("second ended", "");
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+}
+
 }  // namespace

@@ -52,6 +52,12 @@ std::string VirtualDesktop::Xdotool(std::vector<std::string> arguments) const {
     return xdotool.Output();
 }
 
+bool VirtualDesktop::HasWindow(const std::string& title) const {
+    Process windows({"xwininfo", "-root", "-tree"}, m_folder / "xwininfo.txt");
+    windows.Wait();
+    return windows.Output().find('"' + title + "\": (") != std::string::npos;
+}
+
 void VirtualDesktop::MoveMouse(int x, int y) const {
     Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
 }

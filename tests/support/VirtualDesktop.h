@@ -29,6 +29,10 @@ public:
     /// A corner that moves with the window; with a frame, xdotool counts the frame's offset into it twice.
     Platform::Pixel WindowPlace(const std::string& title) const;
 
+    /// Whether a window of exactly this title is there, mapped or not. Unlike xdotool, this finds the windows whose
+    /// title SDL gives in UTF-8 alone, as its message boxes do.
+    bool HasWindow(const std::string& title) const;
+
     /// The screen as it is shown, an XWD file that the server keeps up to date.
     std::filesystem::path FramebufferFile() const { return m_folder / "Xvfb_screen0"; }
 

@@ -18,6 +18,7 @@
 namespace Orvane {
 namespace {
 
+constexpr const char* kHistoryFile = "ConsoleHistory.txt";
 constexpr int kZ = 1000;
 constexpr size_t kMaxOutputLines = 25;
 /// Thousands of lines, far beyond what anyone types; each byte read costs some fifty in memory.
@@ -75,8 +76,7 @@ CConsole& CConsole::Instance() {
     return *g_console.Get();
 }
 
-CConsole::CConsole()
-    : m_historyFile(Platform::ExactPath(GetApplication()->GetUserDataFolder() + "ConsoleHistory.txt")) {
+CConsole::CConsole() : m_folder(GetApplication()->GetUserFolder()) {
     SetName("app_console");
     SetZ(kZ);
     Close();
@@ -84,18 +84,36 @@ CConsole::CConsole()
 }
 
 CConsole::~CConsole() {
-    std::string text = std::to_string(m_historyCursor) + '\n';
-    for (const std::string& entry : m_history) {
-        text += OnOneLine(entry) + '\n';
+    if (!m_historyLeftAlone) {
+        m_folder.ReplaceFile(kHistoryFile, HistoryText());
     }
-    Platform::ReplaceFile(m_historyFile, text);
+}
+
+/// The newest entries that fit within the limit, so that the next start can read what this one writes.
+std::string CConsole::HistoryText() const {
+    std::vector<std::string> lines;
+    // The cursor's line can only grow shorter when entries are dropped.
+    size_t bytes = std::to_string(m_historyCursor).size() + 1;
+    for (auto entry = m_history.rbegin(); entry != m_history.rend(); ++entry) {
+        std::string line = OnOneLine(*entry) + '\n';
+        if (bytes + line.size() > kMaxHistoryBytes) {
+            break;
+        }
+        bytes += line.size();
+        lines.push_back(std::move(line));
+    }
+    const size_t dropped = m_history.size() - lines.size();
+    std::string text = std::to_string(m_historyCursor - std::min(m_historyCursor, dropped)) + '\n';
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        text += *line;
+    }
+    return text;
 }
 
 void CConsole::LoadHistory() {
-    const auto read = Platform::ReadFile(m_historyFile, kMaxHistoryBytes);
-    if (!read && errno == EFBIG) {
-        Log::Instance().Warning("The console's history " + m_historyFile.string() + " is larger than " +
-                                std::to_string(kMaxHistoryBytes) + " bytes, and is read as empty.");
+    const auto read = m_folder.ReadFile(kHistoryFile, kMaxHistoryBytes);
+    if (!read && errno != ENOENT && errno != ENOTDIR) {
+        SetAsideHistory(errno);
     }
     const std::string text = read.value_or("");
     const auto lines = Platform::SplitLines(text);
@@ -105,6 +123,17 @@ void CConsole::LoadHistory() {
     m_history.assign(lines.begin() + 1, lines.end());
     std::from_chars(lines.front().begin(), lines.front().end(), m_historyCursor);
     m_historyCursor = std::min(m_historyCursor, m_history.size());
+}
+
+/// A history that cannot be read is never written over: it is set aside, or else left as it is for the run.
+void CConsole::SetAsideHistory(int error) {
+    const std::string problem = "The console's history " + m_folder.PathOf(kHistoryFile).string() + ' ' +
+                                Platform::DescribeReadError(error, kMaxHistoryBytes);
+    if (const auto aside = m_folder.SetAside(kHistoryFile)) {
+        return Log::Instance().Warning(problem + ", and is set aside as " + m_folder.PathOf(*aside).string() + ".");
+    }
+    m_historyLeftAlone = true;
+    Log::Instance().Warning(problem + ", and cannot be set aside: it is left as it is for this run.");
 }
 
 void CConsole::Activate() {

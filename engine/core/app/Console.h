@@ -7,6 +7,7 @@
 
 #include "engine/core/app/Element.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/files/HeldFolder.h"
 
 namespace Orvane {
 
@@ -47,15 +48,19 @@ private:
     CConsole();
 
     void LoadHistory();
+    void SetAsideHistory(int error);
+    std::string HistoryText() const;
     bool HandleSpecialKey(const hgeInputEvent& event);
     void HandleCharacter(int character);
     void RecallOlder();
     void RecallNewer();
     void ProcessLine(const std::string& line);
 
-    std::filesystem::path m_historyFile;
+    /// The per-user folder, which holds the history.
+    Platform::Folder m_folder;
     std::vector<std::string> m_history;
     size_t m_historyCursor = 0;  ///< The history's size when no entry is recalled.
+    bool m_historyLeftAlone = false;
     std::vector<std::string> m_commands;
     std::deque<std::string> m_output;
     std::string m_inputLine;

@@ -1,6 +1,8 @@
 #include "engine/core/app/Engine.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/numeric/conversion/cast.hpp>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -12,9 +14,11 @@
 #include "engine/core/script/LuaVM.h"
 #include "engine/media/audio/AudioManager.h"
 #include "engine/platform/desktop/Desktop.h"
+#include "engine/platform/desktop/Registry.h"
 #include "engine/platform/files/Files.h"
 #include "engine/platform/graphics/hgeSprite.h"
 #include "engine/platform/resources/hgeResourceManager.h"
+#include "engine/platform/system/IniFile.h"
 #include "engine/scene/EntityManager.h"
 
 using Orvane::Log;
@@ -27,6 +31,9 @@ constexpr float kDefaultSoundVolume = 1;
 constexpr float kDefaultMusicVolume = 0.8f;
 constexpr int kStartUpResourceGroup = 1;
 constexpr float kLineDepth = 0.5f;
+constexpr const char* kFolderProblemKey = "FOLDER_UNUSABLE";
+/// For a string table that lacks the key, as the message may come before the game's own is read.
+constexpr const char* kFolderProblem = "The folder {folder} cannot be used for the game's files: {reason}";
 
 CEngine* g_engine = nullptr;
 
@@ -55,17 +62,45 @@ void ReportUnlocked(const std::string& folder) {
                             " offers no locks, so a second copy of the game on this folder would not be kept out.");
 }
 
-void CopyUnlessPresent(const std::filesystem::path& source, const std::filesystem::path& target) {
+/// A settings file that cannot be read is moved out of the way before the 2D engine reads it, so that a fresh copy of
+/// the program's own takes its place rather than nothing. One that cannot be moved is left to the 2D engine, which then
+/// leaves it alone too.
+void SetAsideIfUnreadable(const Platform::Folder& folder, const std::string& name, size_t maxBytes) {
+    if (folder.ReadFile(name, maxBytes) || errno == ENOENT || errno == ENOTDIR) {
+        return;
+    }
+    const std::string problem = folder.PathOf(name).string() + ' ' + Platform::DescribeReadError(errno, maxBytes);
+    if (const auto aside = folder.SetAside(name)) {
+        ReportWarning(problem + ", and is set aside as " + folder.PathOf(*aside).string() +
+                      "; a fresh one is written.");
+    }
+}
+
+void CopyUnlessPresent(const std::filesystem::path& source, const Platform::Folder& folder, const std::string& name) {
     // A link in the file's place is replaced, as with every file of the per-user folder.
-    if (Platform::IdentifyFile(target)) {
+    if (folder.IdentifyFile(name)) {
         return;
     }
     if (const auto bytes = Platform::ReadFile(source)) {
-        Platform::ReplaceFile(target, *bytes);
+        folder.ReplaceFile(name, *bytes);
     }
 }
 
 }  // namespace
+
+void ShowAlreadyRunning() {
+    const Orvane::CLocalization& texts = Orvane::CLocalization::Instance();
+    Platform::ShowMessageBox(texts.GetString("ALREADY_RUNNING"), texts.GetString("WARNING"),
+                             Platform::MessageKind::Warning);
+}
+
+void ShowFolderProblem(const std::string& folder, int error) {
+    const Orvane::CLocalization& texts = Orvane::CLocalization::Instance();
+    std::string text = texts.HasString(kFolderProblemKey) ? texts.GetString(kFolderProblemKey) : kFolderProblem;
+    boost::algorithm::replace_all(text, "{folder}", folder);
+    boost::algorithm::replace_all(text, "{reason}", std::strerror(error));
+    Platform::ShowMessageBox(text, "Error", Platform::MessageKind::Error);
+}
 
 CEngine* GetEngine() {
     return g_engine;
@@ -87,7 +122,7 @@ bool CEngine::Initialize() {
     // Held from the start, so that what the audio device logs finds the one 2D engine.
     m_hge.emplace();
     OpenAudio();
-    Log::Instance().SetFileName(m_settings.userFolder + "Log.html");
+    Log::Instance().SetFile(*m_userFolder, "Log.html");
     Log::Instance().StartSession();
     if (m_unlocked) {
         ReportUnlocked(m_settings.userFolder);
@@ -122,12 +157,9 @@ bool CEngine::HoldUserFolder() {
     switch (m_userFolder->TakeLock()) {
         case Held:
             return true;
-        case HeldElsewhere: {
-            const Orvane::CLocalization& texts = Orvane::CLocalization::Instance();
-            Platform::ShowMessageBox(texts.GetString("ALREADY_RUNNING"), texts.GetString("WARNING"),
-                                     Platform::MessageKind::Warning);
+        case HeldElsewhere:
+            ShowAlreadyRunning();
             return false;
-        }
         case Unsupported:
             // Files that cannot take a lock should not keep the player from the game.
             m_unlocked = true;
@@ -135,9 +167,7 @@ bool CEngine::HoldUserFolder() {
         case Failed:
             break;
     }
-    Platform::ShowMessageBox("The folder " + m_settings.userFolder +
-                                 " cannot be used for the game's files: " + std::strerror(m_userFolder->GetError()),
-                             "Error", Platform::MessageKind::Error);
+    ShowFolderProblem(m_settings.userFolder, m_userFolder->GetError());
     return false;
 }
 
@@ -161,10 +191,13 @@ void CEngine::InstallCallbacks() {
 }
 
 void CEngine::OpenUserFiles() {
-    const std::string configFile = m_settings.userFolder + m_settings.configFile;
-    CopyUnlessPresent(Platform::ContentPath(m_settings.configFile), Platform::ExactPath(configFile));
-    GetHGE().System_SetState(HGE_INIFILE, configFile);
-    GetHGE().System_SetState(HGE_LOGFILE, m_settings.userFolder + m_settings.logFile);
+    GetHGE().System_SetFolder(*m_userFolder);
+    // The log first, so that it can say what became of a settings file that could not be read.
+    GetHGE().System_SetState(HGE_LOGFILE, m_settings.logFile);
+    SetAsideIfUnreadable(*m_userFolder, m_settings.configFile, Platform::IniFile::kMaxBytes);
+    CopyUnlessPresent(Platform::ContentPath(m_settings.configFile), *m_userFolder, m_settings.configFile);
+    GetHGE().System_SetState(HGE_INIFILE, m_settings.configFile);
+    Platform::ReportRegistryTo([](std::string_view line) { Log::Instance().Warning(line); });
 }
 
 void CEngine::ApplySettings() {
@@ -281,7 +314,9 @@ void CEngine::Shutdown() {
         EndResources();
         EndPlatform();
     }
+    Platform::ReportRegistryTo({});
     Orvane::DestroySingletons();
+    LetGoOfUserFolder();
     m_hge.reset();
 }
 
@@ -307,6 +342,15 @@ void CEngine::EndResources() {
         m_resourceScript->Purge();
         m_resourceScript.reset();
         ReportProgress("ResourceManager is destroyed.");
+    }
+}
+
+void CEngine::LetGoOfUserFolder() {
+    // The 2D engine may outlive this object, and with it the folder that its files are inside.
+    if (m_hge) {
+        GetHGE().System_SetState(HGE_LOGFILE, "");
+        GetHGE().System_SetState(HGE_INIFILE, "");
+        GetHGE().System_SetFolder(Platform::Folder::Plain());
     }
 }
 

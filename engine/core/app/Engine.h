@@ -66,6 +66,11 @@ public:
     hgeResourceManager* GetResourceScript() const { return m_resourceScript.get(); }
 
     const std::string& GetUserDataFolder() const { return m_settings.userFolder; }
+    /// The per-user folder as Initialize found it, which the files below it are reached through for the whole run.
+    /// Plain before Initialize.
+    Platform::Folder GetUserFolder() const {
+        return m_userFolder ? static_cast<const Platform::Folder&>(*m_userFolder) : Platform::Folder::Plain();
+    }
     float GetScreenWidth() const { return m_settings.screenWidth; }
     float GetScreenHeight() const { return m_settings.screenHeight; }
 
@@ -111,6 +116,7 @@ private:
     void EndAudio();
     void EndResources();
     void EndPlatform();
+    void LetGoOfUserFolder();
 
     // First, so that the folder and its lock go last.
     std::optional<Platform::HeldFolder> m_userFolder;
@@ -129,5 +135,10 @@ private:
 
 /// Null while there is no engine.
 CEngine* GetEngine();
+
+/// Says in a message box that another copy of the game holds its files.
+void ShowAlreadyRunning();
+/// Says in a message box, in the words of the string table, that a folder for the game's files cannot be used.
+void ShowFolderProblem(const std::string& folder, int error);
 
 }  // namespace QuorFramework

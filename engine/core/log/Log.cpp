@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -58,19 +59,30 @@ Log& Log::Instance() {
     return CSingleton<Log>::Instance();
 }
 
+void Log::SetFile(const Platform::Folder& folder, const std::string& name) {
+    m_folder = folder;
+    m_file = name.empty() || folder.IsHeld() ? std::filesystem::path(name) : Platform::ExactPath(name);
+}
+
 void Log::StartSession() {
     // The rows above the header are of another part of the run.
     WriteRepeats();
     m_lastMessage.clear();
-    const std::filesystem::path path = Platform::ExactPath(m_fileName);
-    const std::optional<std::string> previous = Platform::ReadFile(path, kMostKeptBytes);
+    const std::filesystem::path path = m_folder.PathOf(m_file);
+    const std::optional<std::string> previous = m_folder.ReadFile(m_file, kMostKeptBytes);
     const bool tooLarge = !previous && errno == EFBIG;
     const std::string kept = KeptRows(previous.value_or(""));
     const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
     m_closingTags = LogMarkup::kClosingTags;
-    const bool written = Platform::ReplaceFile(path, std::string(LogMarkup::kOpening) + kept + header +
-                                                         std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
-    m_identity = written ? Platform::IdentifyFile(path) : std::nullopt;
+    const bool written =
+        m_folder.ReplaceFile(m_file, std::string(LogMarkup::kOpening) + kept + header +
+                                         std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
+    m_identity = written ? m_folder.IdentifyFile(m_file) : std::nullopt;
+    if (!written) {
+        // The one place left that a player may read.
+        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log.\n", path.c_str(),
+                     std::strerror(errno));
+    }
     if (tooLarge) {
         Warning("The log of earlier runs was larger than " + std::to_string(kMostKeptBytes) +
                 " bytes, and is not kept.");
@@ -112,25 +124,24 @@ void Log::WriteRepeats() {
 }
 
 void Log::WriteRow(const std::string& row) {
-    if (m_fileName.empty()) {
+    if (m_file.empty()) {
         if (m_waitingRows.size() + row.size() <= kMostWaitingBytes) {
             m_waitingRows += row;
         }
         return;
     }
-    const std::filesystem::path path = Platform::ExactPath(m_fileName);
     // Before the session starts, rows go to whatever regular file has the name.
-    const auto identity = m_closingTags.empty() ? Platform::IdentifyFile(path) : m_identity;
+    const auto identity = m_closingTags.empty() ? m_folder.IdentifyFile(m_file) : m_identity;
     if (!identity) {
         return;
     }
     // A full disk drops rows without a word, as the row that would say so could not be written either.
-    if (!Platform::OverwriteTail(path, *identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
+    if (!m_folder.OverwriteTail(m_file, *identity, m_closingTags.size(), row + std::string(m_closingTags)) &&
         !Platform::IsDiskFull(errno) && !std::exchange(m_lossReported, true)) {
         std::fprintf(
             stderr,
             "The log %s is no longer the file that this run started, or cannot be written: its rows are skipped.\n",
-            path.c_str());
+            m_folder.PathOf(m_file).c_str());
     }
 }
 

@@ -20,7 +20,10 @@ class Log {
 public:
     static Log& Instance();
 
-    void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
+    /// A path, or empty for none.
+    void SetFileName(const std::string& fileName) { SetFile(Platform::Folder::Plain(), fileName); }
+    /// A name inside the folder, which must outlive the log.
+    void SetFile(const Platform::Folder& folder, const std::string& name);
 
     /// Starts the file afresh with the last few runs and a header that describes the machine. The file is written
     /// anew, so a link in its place is replaced rather than followed.
@@ -41,7 +44,8 @@ private:
     void WriteRepeats();
     void WriteRow(const std::string& row);
 
-    std::string m_fileName;
+    Platform::Folder m_folder = Platform::Folder::Plain();
+    std::filesystem::path m_file;  ///< Inside the folder.
     std::optional<Platform::FileIdentity> m_identity;
     std::string_view m_closingTags;
     std::string m_waitingRows;

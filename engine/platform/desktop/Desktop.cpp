@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -35,6 +36,39 @@ Uint32 MessageBoxFlags(MessageKind kind) {
         return 0;
     }
     return kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+}
+
+/// While a message box waits, SDL's handlers would turn these signals into a quit event that nothing reads, so for
+/// that time they end the program as they would without SDL. One that the program was started to ignore stays ignored.
+class EndingSignals {
+public:
+    EndingSignals() {
+        struct sigaction ending {};
+        ending.sa_handler = SIG_DFL;
+        for (size_t index = 0; index < kSignals.size(); ++index) {
+            sigaction(kSignals[index], nullptr, &m_saved[index]);
+            if (m_saved[index].sa_handler != SIG_IGN) {
+                sigaction(kSignals[index], &ending, nullptr);
+            }
+        }
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals() {
+        for (size_t index = 0; index < kSignals.size(); ++index) {
+            sigaction(kSignals[index], &m_saved[index], nullptr);
+        }
+    }
+
+private:
+    static constexpr std::array<int, 2> kSignals{SIGTERM, SIGINT};
+    std::array<struct sigaction, kSignals.size()> m_saved{};
+};
+
+/// A signal that came before the box, which SDL has turned into a quit event.
+bool IsQuitPending() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
 }
 
 std::string FileUri(const std::filesystem::path& path) {
@@ -114,7 +148,10 @@ void ShowMessageBox(const std::string& text, const std::string& caption, Message
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     const DisplayConnection display;
     if (display.IsOpen() && ShowsWindows(SDL_GetCurrentVideoDriver())) {
-        SDL_ShowSimpleMessageBox(MessageBoxFlags(kind), title.c_str(), message.c_str(), nullptr);
+        const EndingSignals signals;
+        if (!IsQuitPending()) {
+            SDL_ShowSimpleMessageBox(MessageBoxFlags(kind), title.c_str(), message.c_str(), nullptr);
+        }
     }
 }
 

@@ -159,10 +159,10 @@ void HGE_Impl::System_SetState(hgeStringState state, const std::string& value) {
             }
             break;
         case HGE_INIFILE:
-            m_ini.SetFile(value);
+            m_ini.SetFile(m_folder, value);
             break;
         case HGE_LOGFILE:
-            m_log.SetFile(value);
+            m_log.SetFile(m_folder, value);
             break;
     }
 }

@@ -33,6 +33,7 @@ public:
     void System_SetState(hgeFuncState state, hgeCallback value) override { m_callbacks.Set(state, std::move(value)); }
     void System_SetState(hgeIntState state, int value) override;
     void System_SetState(hgeStringState state, const std::string& value) override;
+    void System_SetFolder(const Platform::Folder& folder) override { m_folder = folder; }
     bool System_GetState(hgeBoolState state) const override;
     hgeCallback System_GetState(hgeFuncState state) const override;
     int System_GetState(hgeIntState state) const override;
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<Platform::Window> m_window;
     std::unique_ptr<Platform::Clock> m_clock;
 
+    Platform::Folder m_folder = Platform::Folder::Plain();
     Platform::PlainLog m_log;
     Platform::IniFile m_ini{[this](std::string_view line) { m_log.Write("-WARNING: " + std::string(line)); }};
     Platform::ResourceStore m_resources;

@@ -20,9 +20,11 @@ struct IniFile::Contents {
 IniFile::IniFile(std::function<void(std::string_view)> complain) : m_complain(std::move(complain)) {}
 IniFile::~IniFile() = default;
 
-void IniFile::SetFile(const std::string& name) {
-    m_file = name.empty() ? std::filesystem::path() : ContentPath(name);
+void IniFile::SetFile(const Folder& folder, const std::string& name) {
+    m_folder = folder;
+    m_file = name.empty() || folder.IsHeld() ? std::filesystem::path(name) : ContentPath(name);
     m_contents.reset();
+    m_leftAlone = false;
 }
 
 bool IniFile::HasSection(const char* section) {
@@ -54,14 +56,17 @@ bool IniFile::SetString(const char* section, const char* key, const std::string&
     Refresh();
     m_contents->values.SetValue(section, key, value.c_str());
     std::string bytes;
-    return m_contents->values.Save(bytes) == SI_OK && ReplaceFile(m_file, bytes);
+    return !m_leftAlone && m_contents->values.Save(bytes) == SI_OK && m_folder.ReplaceFile(m_file, bytes);
 }
 
 /// Parses only when the bytes have changed.
 void IniFile::Refresh() {
-    const auto read = ReadFile(m_file, kMaxBytes);
-    if (!read && errno == EFBIG && m_complain && !std::exchange(m_sizeReported, true)) {
-        m_complain(m_file.string() + " is larger than " + std::to_string(kMaxBytes) + " bytes, and is read as empty.");
+    if (m_leftAlone) {
+        return;
+    }
+    const auto read = m_folder.ReadFile(m_file, kMaxBytes);
+    if (!read && !m_file.empty() && errno != ENOENT && errno != ENOTDIR) {
+        return SetAsideUnreadable(errno);
     }
     std::string bytes = read.value_or("");
     if (m_contents && m_contents->bytes == bytes) {
@@ -71,6 +76,24 @@ void IniFile::Refresh() {
     m_contents->values.SetSpaces(false);
     m_contents->values.LoadData(bytes);
     m_contents->bytes = std::move(bytes);
+}
+
+void IniFile::SetAsideUnreadable(int error) {
+    if (!m_contents) {
+        m_contents = std::make_unique<Contents>();
+        m_contents->values.SetSpaces(false);
+    }
+    const std::string problem = File().string() + ' ' + DescribeReadError(error, kMaxBytes);
+    const auto aside = m_folder.SetAside(m_file);
+    m_leftAlone = !aside;
+    if (aside) {
+        m_folder.ReplaceFile(m_file, m_contents->bytes);
+    }
+    if (m_complain) {
+        m_complain(aside ? problem + ", and is set aside as " + m_folder.PathOf(*aside).string() +
+                               "; a fresh one is written."
+                         : problem + ", and cannot be set aside: it is left as it is for this run.");
+    }
 }
 
 }  // namespace Platform

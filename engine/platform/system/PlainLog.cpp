@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -15,12 +16,19 @@
 
 namespace Platform {
 
-void PlainLog::SetFile(const std::string& name) {
+void PlainLog::SetFile(const Folder& folder, const std::string& name) {
     WriteRepeats();
     m_lastLine.clear();
-    m_file = name.empty() ? std::filesystem::path() : ExactPath(name);
-    m_identity = !m_file.empty() && ReplaceFile(m_file, "") ? IdentifyFile(m_file) : std::nullopt;
+    m_folder = folder;
+    m_file = name.empty() || folder.IsHeld() ? std::filesystem::path(name) : ExactPath(name);
+    if (m_file.empty()) {
+        m_identity.reset();
+        return;
+    }
+    m_identity = m_folder.ReplaceFile(m_file, "") ? m_folder.IdentifyFile(m_file) : std::nullopt;
     if (!m_identity) {
+        std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log of the 2D engine.\n", File().c_str(),
+                     std::strerror(errno));
         m_file.clear();
     }
 }
@@ -44,12 +52,12 @@ void PlainLog::WriteRepeats() const {
 
 void PlainLog::WriteLine(const std::string& line) const {
     // A full disk drops lines without a word, as the line that would say so could not be written either.
-    if (m_identity && !AppendToFile(m_file, *m_identity, line + '\n') && !IsDiskFull(errno) &&
+    if (m_identity && !m_folder.AppendToFile(m_file, *m_identity, line + '\n') && !IsDiskFull(errno) &&
         !std::exchange(m_lossReported, true)) {
         std::fprintf(
             stderr,
             "The log %s is no longer the file that this run started, or cannot be written: its lines are skipped.\n",
-            m_file.c_str());
+            File().c_str());
     }
 }
 

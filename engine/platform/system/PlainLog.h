@@ -21,8 +21,11 @@ public:
     ~PlainLog() { WriteRepeats(); }
 
     /// Empties the file, replacing a link in its place. An empty name turns the log off.
-    void SetFile(const std::string& name);
-    const std::filesystem::path& File() const { return m_file; }
+    void SetFile(const std::string& name) { SetFile(Folder::Plain(), name); }
+    /// A name inside the folder, which must outlive the log.
+    void SetFile(const Folder& folder, const std::string& name);
+    /// Empty while the log is off.
+    std::filesystem::path File() const { return m_file.empty() ? m_file : m_folder.PathOf(m_file); }
 
     void Write(std::string_view line) const;
     /// The engine's version, the date, the application and the machine.
@@ -32,7 +35,8 @@ private:
     void WriteRepeats() const;
     void WriteLine(const std::string& line) const;
 
-    std::filesystem::path m_file;
+    Folder m_folder = Folder::Plain();
+    std::filesystem::path m_file;  ///< Inside the folder.
     std::optional<FileIdentity> m_identity;
     mutable bool m_lossReported = false;
     mutable std::string m_lastLine;

@@ -1,18 +1,13 @@
 #include "src/Base/GameManager/GameManager.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <system_error>
 
 #include "engine/core/app/Application.h"
 #include "engine/core/base/Singleton.h"
 #include "engine/core/base/Text.h"
 #include "engine/core/log/Log.h"
 #include "engine/core/script/LuaVM.h"
-#include "engine/core/services/Folders.h"
 #include "engine/media/audio/AudioManager.h"
-#include "engine/platform/files/Files.h"
 #include "src/Base/GameManager/Checksum.h"
 #include "src/Base/GameManager/StateFile.h"
 
@@ -25,50 +20,7 @@ constexpr const char* kCurrentPlayer = "CurrentPlayer";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kName = "Name";
 
-constexpr std::string_view kSetAsideSuffix = ".corrupt";
-/// A second damaged file is set aside beside the first, with a number: ".corrupt2" and on.
-constexpr int kMostSetAside = 9;
-constexpr size_t kMaxFileNameLength = 255;
-constexpr size_t kMaxNameLength = kMaxFileNameLength - StateFile::kSuffix.size() - kSetAsideSuffix.size();
-
-bool FitsFileName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxNameLength &&
-           std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || std::iscntrl(c); });
-}
-
-std::string StatePath(const std::string& name) {
-    return (GetApplication()->GetUserDataFolder() + "data\\" + name).append(StateFile::kSuffix);
-}
-
-bool FileExists(const std::string& path) {
-    return Platform::Exists(Platform::ExactPath(path));
-}
-
-void RemoveFile(const std::string& path) {
-    Platform::RemoveFile(Platform::ExactPath(path));
-}
-
-/// What a look at one of the players' files found.
-enum class Reading {
-    Intact,
-    Missing,
-    Damaged,
-    Unreadable,  ///< For a reason other than its content, such as its permissions.
-};
-
-/// Loads the file, whose element of the name `guarded` the checksum must match. An unreadable file is logged.
-Reading Read(XMLDocument& file, const std::string& path, std::string_view guarded) {
-    if (file.Load(path) || file.GetErrorId() != XMLDocument::kCannotOpen) {
-        return CheckElementChecksum(file, guarded) ? Reading::Damaged : Reading::Intact;
-    }
-    const int error = file.GetOpenError();
-    if (error == ENOENT || error == ENOTDIR) {
-        return Reading::Missing;
-    }
-    Orvane::Log::Instance().Error("Cannot read the file " + Platform::ExactPath(path).string() + ": " +
-                                  std::generic_category().message(error) + ". It is left as it is for this run.");
-    return Reading::Unreadable;
-}
+using Reading = CPlayerFiles::Reading;
 
 }  // namespace
 
@@ -80,63 +32,31 @@ CGameManager& CGameManager::Instance() {
     const bool isNew = !Exists();
     CGameManager& manager = Orvane::CSingleton<CGameManager>::Instance();
     if (isNew) {
-        Orvane::LuaVM::Instance().SetGlobal("GM", &manager);
-        Orvane::LuaVM::Instance().RunFile("data/Scripts/GameInit.lua");
+        manager.RunFirstScript();
     }
     return manager;
+}
+
+bool CGameManager::Start(const std::string& profilesPath) {
+    CGameManager& manager = Orvane::CSingleton<CGameManager>::Instance();
+    if (!manager.SetProfilesPath(profilesPath)) {
+        return false;
+    }
+    manager.RunFirstScript();
+    return true;
+}
+
+void CGameManager::RunFirstScript() {
+    Orvane::LuaVM::Instance().SetGlobal("GM", this);
+    Orvane::LuaVM::Instance().RunFile("data/Scripts/GameInit.lua");
 }
 
 bool CGameManager::Exists() {
     return Orvane::CSingleton<CGameManager>::Exists();
 }
 
-void CGameManager::SetProfilesPath(const std::string& relativePath) {
-    const std::string userFolder = GetApplication()->GetUserDataFolder();
-    m_profilesPath = userFolder + relativePath;
-    HoldPlayersFolder(userFolder);
-}
-
-/// Beside the program the players' folder is the content's own, which may be a link by design, and so is a link that
-/// players made in a folder that only they can write, to keep their files elsewhere. In a folder that others can
-/// write, a link would carry every player's file to wherever someone else wanted it. Once held, the folder stays the
-/// one that the game found at the start.
-void CGameManager::HoldPlayersFolder(const std::string& userFolder) {
-    using Links = Platform::HeldFolder::Links;
-    const auto folder = [](const std::string& name) { return Platform::ExactPath(name).lexically_normal(); };
-    const std::filesystem::path players = Platform::ExactPath(m_profilesPath).parent_path();
-    Links links = Links::Refused;
-    if (folder(userFolder) == folder(Orvane::GetProgramFolder()) || Platform::IsOwnLink(players)) {
-        links = Links::Followed;
-    } else if (Platform::ReplaceLinkByFolder(players)) {
-        Orvane::Log::Instance().Warning("A link stood in the place of the folder " + players.string() +
-                                        "; the players' files are kept in a folder of the game's own.");
-    }
-    m_playersFolder.reset();
-    Platform::CreateFolders(players);
-    m_playersFolder.emplace(players, links);
-    if (!m_playersFolder->IsOpen()) {
-        Orvane::Log::Instance().Error("The players' folder " + players.string() + " cannot be opened: " +
-                                      std::generic_category().message(m_playersFolder->GetError()));
-    }
-}
-
-void CGameManager::SetAside(const std::string& path) {
-    const std::filesystem::path file = Platform::ExactPath(path);
-    for (int number = 1; number <= kMostSetAside; ++number) {
-        std::filesystem::path aside = std::filesystem::path(file) += kSetAsideSuffix;
-        if (number > 1) {
-            aside += std::to_string(number);
-        }
-        if (Platform::RenameWithoutReplacing(file, aside)) {
-            return;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    Orvane::Log::Instance().Error("The damaged file " + file.string() +
-                                  " cannot be set aside. It is left as it is for this run.");
-    m_held.insert(path);
+bool CGameManager::SetProfilesPath(const std::string& relativePath) {
+    return m_files.Hold(relativePath);
 }
 
 bool CGameManager::LoadPlayers() {
@@ -154,19 +74,15 @@ bool CGameManager::LoadPlayers() {
 
 void CGameManager::LoadProfiles() {
     XMLDocument file;
-    const Reading reading = Read(file, m_profilesPath, kProfiles);
-    if (reading == Reading::Missing) {
-        return;
-    }
-    if (reading == Reading::Unreadable) {
-        m_held.insert(m_profilesPath);
+    const Reading reading = m_files.Read(file, m_files.GetListPath(), kProfiles);
+    if (reading == Reading::Missing || reading == Reading::Unreadable) {
         return;
     }
     const auto lists = file.GetRootElement()->GetElements(kProfiles);
     if (reading == Reading::Damaged || lists.empty()) {
         // The players' files stay, for AddPlayer to take back.
         last_players_load_result_ = "profiles list corrupted";
-        return SetAside(m_profilesPath);
+        return m_files.SetAside(m_files.GetListPath());
     }
 
     m_current = nullptr;
@@ -186,22 +102,21 @@ void CGameManager::LoadProfiles() {
 }
 
 bool CGameManager::LoadPlayer(const std::string& name) {
-    if (!FitsFileName(name)) {
+    if (!CPlayerFiles::FitsFileName(name)) {
         return false;
     }
-    const std::string path = StatePath(name);
+    const std::string path = CPlayerFiles::StatePath(name);
     XMLDocument file;
-    switch (Read(file, path, StateFile::kData)) {
+    switch (m_files.Read(file, path, StateFile::kData)) {
         case Reading::Intact:
             Enlist(name, &file);
             return true;
         case Reading::Unreadable:
             // Still listed, so that a later run that can read the file finds its player.
-            m_held.insert(path);
             Enlist(name, nullptr);
             return true;
         case Reading::Damaged:
-            SetAside(path);
+            m_files.SetAside(path);
             return false;
         case Reading::Missing:
             break;
@@ -210,7 +125,7 @@ bool CGameManager::LoadPlayer(const std::string& name) {
 }
 
 SPlayer& CGameManager::Enlist(const std::string& name, const XMLDocument* file) {
-    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, StatePath(name)));
+    SPlayer& player = *m_players.emplace_back(std::make_unique<SPlayer>(name, CPlayerFiles::StatePath(name)));
     if (file) {
         player.m_gameState.ReadFrom(*file->GetRootElement());
         LoadPlayerState(player.preferences, *file);
@@ -229,27 +144,28 @@ bool CGameManager::SavePlayers() {
         list.AddAttribute(kCurrentPlayer, m_current->name);
     }
     // Without the folder that was found at the start, a path could lead through whatever stands there now.
-    if (m_playersFolder && !m_playersFolder->IsOpen()) {
+    if (m_files.IsUnheld()) {
         Orvane::Log::Instance().Error("The players are not saved, as their folder could not be held.");
         return false;
     }
     bool statesSaved = true;
     for (const auto& player : m_players) {
         // Not the state's own path, which an assignment by a script may have changed.
-        const std::string path = StatePath(player->name);
-        const bool saved = !m_held.contains(path) && player->m_gameState.Save(path, player->preferences);
+        const std::string path = CPlayerFiles::StatePath(player->name);
+        const bool saved =
+            !m_files.IsLeftAlone(path) && m_files.SaveState(player->m_gameState, path, player->preferences);
         statesSaved &= saved;
         // A new player whose file could not be written would be found damaged at the next start.
-        if (saved || FileExists(path)) {
+        if (saved || m_files.Exists(path)) {
             list.AddElement(kPlayer).AddAttribute(kName, player->name);
         }
     }
     AppendChecksum(file, list);
-    if (m_held.contains(m_profilesPath)) {
+    if (m_files.IsLeftAlone(m_files.GetListPath())) {
         return false;
     }
     // The list comes last, so that a save which is cut short leaves no player listed without a file.
-    return file.Save(m_profilesPath) && statesSaved;
+    return m_files.SaveList(file) && statesSaved;
 }
 
 SPlayer* CGameManager::GetPlayer(const std::string& name) const {
@@ -279,12 +195,12 @@ bool CGameManager::SetCurrPlayer(const std::string& name, bool silent) {
 }
 
 bool CGameManager::AddPlayer(const std::string& name) {
-    if (!FitsFileName(name) || FindPlayer(name)) {
+    if (!CPlayerFiles::FitsFileName(name) || FindPlayer(name)) {
         return false;
     }
-    const std::string path = StatePath(name);
+    const std::string path = CPlayerFiles::StatePath(name);
     XMLDocument file;
-    const Reading reading = Read(file, path, StateFile::kData);
+    const Reading reading = m_files.Read(file, path, StateFile::kData);
     if (reading == Reading::Intact) {
         // The progress of a player whom a damaged or lost list left out.
         Orvane::Log::Instance().Info("The player " + name + " takes back the progress in " +
@@ -293,9 +209,7 @@ bool CGameManager::AddPlayer(const std::string& name) {
         return true;
     }
     if (reading == Reading::Damaged && m_loaded) {
-        SetAside(path);
-    } else if (reading == Reading::Unreadable) {
-        m_held.insert(path);
+        m_files.SetAside(path);
     }
     SPlayer& player = Enlist(name, nullptr);
     player.preferences = Preferences();
@@ -309,8 +223,8 @@ bool CGameManager::DeletePlayer(const std::string& name) {
         return false;
     }
     Retire(*player);
-    if (m_loaded && !m_held.contains(StatePath(name))) {
-        RemoveFile(StatePath(name));
+    if (m_loaded) {
+        m_files.Remove(CPlayerFiles::StatePath(name));
     }
     if (player == m_current) {
         SetCurrPlayer(m_players.empty() ? "" : GetLastPlayer()->name, false);

@@ -1,25 +1,28 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/Handle.h"
-#include "engine/platform/files/Files.h"
 #include "src/Base/BuildSwitches.h"
 #include "src/Base/GameManager/Player.h"
+#include "src/Base/GameManager/PlayerFiles.h"
 #include "src/Base/Screen/ScreenController.h"
 #include "src/Base/Timer/Timer.h"
 
-/// The game's screen controller. It also keeps the players with their files and preferences, and the global timer.
+/// The game's screen controller. It also keeps the roster of players and their preferences, whose files CPlayerFiles
+/// rules, and the global timer.
 class CGameManager : public CScreenController {
 public:
     using Players = std::vector<std::unique_ptr<SPlayer>>;
 
     /// The first call sets the script global "GM" and runs "GameInit.lua".
     static CGameManager& Instance();
+    /// The first call of all: holds the players' folder below the per-user folder, and only then runs the script as
+    /// Instance does. False, once a message box has said why, when the folder cannot be opened or another copy of the
+    /// game holds it: the game must not start then, as nothing that it played could be kept.
+    static bool Start(const std::string& profilesPath);
     static bool Exists();
 
     CGameManager(const CGameManager&) = delete;
@@ -28,8 +31,8 @@ public:
     /// Outlives the screens; the application updates it.
     Timer& GetTimer() { return m_timer; }
 
-    /// Below the per-user folder.
-    void SetProfilesPath(const std::string& relativePath);
+    /// Below the per-user folder. False as for Start.
+    bool SetProfilesPath(const std::string& relativePath);
     /// Always true. A damaged file is set aside, and named in `last_players_load_result_`. A file that cannot be read
     /// for another reason is logged and left as it is, for the whole run: its player stays listed.
     bool LoadPlayers();
@@ -70,10 +73,7 @@ protected:
     CGameManager() = default;
 
 private:
-    void HoldPlayersFolder(const std::string& userFolder);
-    /// Moves a damaged file out of the way, keeping any that an earlier run set aside. A file that cannot be moved is
-    /// held, so that nothing writes over it.
-    void SetAside(const std::string& path);
+    void RunFirstScript();
     void LoadProfiles();
     bool LoadPlayer(const std::string& name);
     /// With the progress and preferences of the file, if one is given.
@@ -87,10 +87,8 @@ private:
     Players m_players;
     Players m_retired;  ///< No longer listed, but scripts may still read them.
     Orvane::Handle<SPlayer> m_current;
-    std::string m_profilesPath;
-    bool m_loaded = false;         ///< Until then the files belong to players that are not known yet.
-    std::set<std::string> m_held;  ///< Files that could not be read in this run; what they hold is not known to it.
-    std::optional<Platform::HeldFolder> m_playersFolder;
+    CPlayerFiles m_files;
+    bool m_loaded = false;  ///< Until then the files belong to players that are not known yet.
     Timer m_timer;
 };
 

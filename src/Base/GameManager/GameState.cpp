@@ -121,6 +121,18 @@ bool CGameState::Save(const std::string& path) const {
 
 bool CGameState::Save(const std::string& path, const std::optional<SPreferences>& preferences) const {
     XMLDocument file(StateFile::kRoot);
+    WriteTo(file, preferences);
+    return file.Save(path);
+}
+
+bool CGameState::SaveIn(const Platform::Folder& folder, const std::string& name,
+                        const SPreferences& preferences) const {
+    XMLDocument file(StateFile::kRoot);
+    WriteTo(file, preferences);
+    return file.SaveIn(folder, name);
+}
+
+void CGameState::WriteTo(XMLDocument& file, const std::optional<SPreferences>& preferences) const {
     XMLDocument::XMLElement& data = file.GetRootElement()->AddElement(StateFile::kData);
     for (const auto& [name, record] : m_records) {
         for (const std::string& value : record.m_values) {
@@ -133,7 +145,6 @@ bool CGameState::Save(const std::string& path, const std::optional<SPreferences>
         SavePlayerState(*preferences, data);
         AppendChecksum(file, data);
     }
-    return file.Save(path);
 }
 
 void CGameState::ReadFrom(const XMLDocument::XMLElement& root) {

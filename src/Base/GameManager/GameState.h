@@ -64,10 +64,15 @@ public:
     bool Save(const std::string& path) const;
     /// With preferences, writes a player's file, checksum and all.
     bool Save(const std::string& path, const std::optional<SPreferences>& preferences) const;
+    /// A player's file inside a folder of the per-user folder's.
+    bool SaveIn(const Platform::Folder& folder, const std::string& name, const SPreferences& preferences) const;
     /// Replaces the records by those below a file's root.
     void ReadFrom(const XMLDocument::XMLElement& root);
 
 private:
+    /// The file's layout, with a player's preferences and checksum if they are given.
+    void WriteTo(XMLDocument& file, const std::optional<SPreferences>& preferences) const;
+
     std::map<std::string, CGameStateRecord> m_records;
     std::string m_path;
     Keeper m_keeper;

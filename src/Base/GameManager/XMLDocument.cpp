@@ -212,7 +212,14 @@ void XMLElement::Write(std::string& out, const std::string& indent) const {
 bool XMLDocument::Load(const std::string& path) {
     const std::filesystem::path file = Locate(path);
     const size_t limit = IsInUserFolder(file) ? kMaxUserFileBytes : Platform::kMaxFileBytes;
-    const std::optional<std::string> bytes = Platform::ReadFile(file, limit);
+    return Take(Platform::ReadFile(file, limit), file, limit);
+}
+
+bool XMLDocument::LoadFrom(const Platform::Folder& folder, const std::string& name) {
+    return Take(folder.ReadFile(name, kMaxUserFileBytes), folder.PathOf(name), kMaxUserFileBytes);
+}
+
+bool XMLDocument::Take(const std::optional<std::string>& bytes, const std::filesystem::path& file, size_t limit) {
     if (!bytes && errno == EFBIG) {
         Orvane::Log::Instance().Error("The file " + file.string() + " is larger than " + std::to_string(limit) +
                                       " bytes, which no file of the game's nears: it is not read.");
@@ -248,14 +255,23 @@ int XMLDocument::Parse(std::string_view bytes) {
 
 bool XMLDocument::Save(const std::string& path) const {
     const std::filesystem::path file = Locate(path);
+    return Write(Platform::Folder::Plain(), file, IsInUserFolder(file));
+}
+
+bool XMLDocument::SaveIn(const Platform::Folder& folder, const std::string& name) const {
+    return Write(folder, name, true);
+}
+
+bool XMLDocument::Write(const Platform::Folder& folder, const std::filesystem::path& name, bool inUserFolder) const {
     const std::string text = m_root->GetString("");
+    const std::filesystem::path file = folder.PathOf(name);
     // A file that the next start would not read keeps what it held.
-    if (IsInUserFolder(file) && text.size() > kMaxUserFileBytes) {
+    if (inUserFolder && text.size() > kMaxUserFileBytes) {
         Orvane::Log::Instance().Error("The file " + file.string() + " would be larger than " +
                                       std::to_string(kMaxUserFileBytes) + " bytes, and is not written.");
         return false;
     }
-    if (Platform::CreateFolders(file.parent_path()) && Platform::ReplaceFile(file, text)) {
+    if (folder.CreateFolders(name.parent_path()) && folder.ReplaceFile(name, text)) {
         return true;
     }
     Orvane::Log::Instance().Error("Cannot write the file " + file.string());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/files/HeldFolder.h"
 
 /// A tree of elements, written in a fixed layout on which the checksums of the players' files depend.
 class XMLDocument {
@@ -84,6 +87,9 @@ public:
     /// Makes the missing folders. A failure is logged, and leaves the old file; so does a text for the per-user folder
     /// that is larger than kMaxUserFileBytes, which the next Load would refuse.
     bool Save(const std::string& path) const;
+    /// The same for a file of the per-user folder's, reached through one of its folders.
+    bool LoadFrom(const Platform::Folder& folder, const std::string& name);
+    bool SaveIn(const Platform::Folder& folder, const std::string& name) const;
 
     const std::shared_ptr<XMLElement>& GetRootElement() const { return m_root; }
     int GetErrorId() const { return m_error; }
@@ -91,6 +97,9 @@ public:
     int GetOpenError() const { return m_openError; }
 
 private:
+    /// What a read of the file, shown by its path, found.
+    bool Take(const std::optional<std::string>& bytes, const std::filesystem::path& file, size_t limit);
+    bool Write(const Platform::Folder& folder, const std::filesystem::path& name, bool inUserFolder) const;
     /// Returns the load error.
     int Parse(std::string_view bytes);
 

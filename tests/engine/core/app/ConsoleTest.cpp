@@ -70,14 +70,41 @@ TEST_F(ConsoleTest, TheHistoryIsWalkedAndKept) {
     EXPECT_EQ(Read(HistoryFile()), "3\nold\na\nb\na\n");
 }
 
-TEST_F(ConsoleTest, AnAbsurdlyLongHistoryIsReadAsEmpty) {
+TEST_F(ConsoleTest, AnAbsurdlyLongHistoryIsSetAsideAndAFreshOneWritten) {
     constexpr size_t kLongerThanAnyHistory = 128 << 10;
-    Write(HistoryFile(), "1\n" + std::string(kLongerThanAnyHistory, 'a') + "\n");
+    const std::string history = "1\n" + std::string(kLongerThanAnyHistory, 'a') + "\n";
+    Write(HistoryFile(), history);
     Open();
     EXPECT_EQ(After(HGEK_UP), "");
-    EXPECT_THAT(
-        Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
-        testing::Contains(testing::HasSubstr("ConsoleHistory.txt is larger than 131072 bytes, and is read as empty.")));
+    EXPECT_THAT(Testing::ReadLogRows(UserFolder() / "Log.html", "Warning"),
+                testing::Contains(testing::HasSubstr("ConsoleHistory.txt is larger than 131072 bytes, and is set "
+                                                     "aside as " +
+                                                     HistoryFile().string() + ".corrupt.")));
+    Enter("new");
+    Quit();
+    EXPECT_EQ(Read(HistoryFile().string() + ".corrupt"), history);
+    EXPECT_EQ(Read(HistoryFile()), "1\nnew\n");
+}
+
+TEST_F(ConsoleTest, TheHistoryKeepsItsNewestEntriesWithinWhatTheNextStartReads) {
+    constexpr size_t kLimit = 128 << 10;
+    std::string history;
+    int entries = 0;
+    while (history.size() < kLimit - 100) {
+        history += "entry " + std::to_string(entries++) + '\n';
+    }
+    Write(HistoryFile(), std::to_string(entries) + '\n' + history);
+    Open();
+    Enter(std::string(200, 'b'));
+    Tap(HGEK_UP);
+    Quit();
+
+    const std::string kept = Read(HistoryFile());
+    EXPECT_LE(kept.size(), kLimit);
+    EXPECT_TRUE(kept.ends_with("entry " + std::to_string(entries - 1) + '\n' + std::string(200, 'b') + '\n'));
+    // The cursor stays on the entry that it was on.
+    const auto lines = Platform::SplitLines(kept);
+    EXPECT_EQ(lines[std::stoul(std::string(lines.front())) + 1], std::string(200, 'b'));
 }
 
 TEST_F(ConsoleTest, APastedTextOfSeveralLinesRunsAsPastedAndIsOneEntry) {

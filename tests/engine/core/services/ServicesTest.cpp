@@ -6,6 +6,7 @@
 #include "engine/core/services/Folders.h"
 #include "engine/core/services/Paths.h"
 #include "engine/core/services/RegistryKey.h"
+#include "engine/platform/desktop/Registry.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/LogFile.h"
 #include "tests/support/Sandbox.h"
@@ -101,6 +102,30 @@ TEST_F(Services, RegistryKeysLastAndKeepTheirValuesApart) {
     EXPECT_FALSE(closed.IsOpen());
     EXPECT_FALSE(closed.SetString("name", "text"));
     EXPECT_FALSE(closed.OpenSubKey("B").IsOpen());
+}
+
+TEST_F(Services, ARegistryThatCannotBeReadIsSetAsideOrLeftAlone) {
+    const fs::path file = m_root + "/config/lanternfold-registry.ini";
+    const fs::path aside = fs::path(file) += ".corrupt";
+    const std::string huge = "[Software\\A]\nname=mine\n" + std::string(64 << 10, ';');
+    std::vector<std::string> said;
+    Platform::ReportRegistryTo([&](std::string_view line) { said.emplace_back(line); });
+    m_sandbox.Write(file, huge);
+    EXPECT_TRUE(RegistryKey("Software\\A").SetString("name", "new"));
+    EXPECT_EQ(m_sandbox.Read(aside), huge);
+    EXPECT_THAT(m_sandbox.Read(file), HasSubstr("name=new"));
+    EXPECT_THAT(said, testing::ElementsAre(HasSubstr(
+                          file.string() + " is larger than 65536 bytes, and is set aside as " + aside.string())));
+
+    // Every name taken: the file stays as it is, whatever is set.
+    for (const char* number : {"2", "3", "4", "5", "6", "7", "8", "9"}) {
+        m_sandbox.Write(aside.string() + number, "");
+    }
+    m_sandbox.Write(file, huge);
+    EXPECT_FALSE(RegistryKey("Software\\A").SetString("name", "newer"));
+    EXPECT_EQ(m_sandbox.Read(file), huge);
+    EXPECT_THAT(said.back(), HasSubstr("cannot be set aside: it is left as it is for this run."));
+    Platform::ReportRegistryTo({});
 }
 
 TEST_F(Services, TheWallpaperFitsTheScreen) {

@@ -52,7 +52,7 @@ TEST_F(FilesTest, AReplacementFollowsNoLinkAndClearsAwayOnlyItsOwnDrafts) {
     fs::create_symlink(ProgramFolder() / "mine", folder / "file.new");
 
     const HeldFolder held(folder, HeldFolder::Links::Refused);
-    EXPECT_TRUE(ReplaceFile(folder / "file", "new"));
+    EXPECT_TRUE(held.ReplaceFile("file", "new"));
     EXPECT_TRUE(ReplaceFile(ProgramFolder() / "elsewhere/file", "new"));
     EXPECT_EQ(Read("mine"), "mine");
     EXPECT_FALSE(fs::is_symlink(folder / "file"));
@@ -152,13 +152,18 @@ TEST_F(FilesTest, AHeldFolderIsReachedWhateverIsDoneToItsPath) {
 
     fs::rename(user, ProgramFolder() / "moved");
     fs::create_directory_symlink(ProgramFolder() / "elsewhere", user);
-    EXPECT_EQ(ReadFile(user / "file"), "old");
-    EXPECT_TRUE(ReplaceFile(user / "file", "new"));
-    EXPECT_TRUE(CreateFolders(user / "data/inner"));
-    EXPECT_TRUE(RenameWithoutReplacing(user / "file", user / "data/file"));
+    EXPECT_EQ(held.ReadFile("file"), "old");
+    EXPECT_TRUE(held.ReplaceFile("file", "new"));
+    EXPECT_TRUE(held.CreateFolders("data/inner"));
+    EXPECT_TRUE(held.RenameWithoutReplacing("file", "data/file"));
+    const HeldFolder inner(held, "data", HeldFolder::Links::Refused);
+    EXPECT_TRUE(inner.ReplaceFile("other", "inner"));
+    EXPECT_EQ(inner.PathOf("other"), user / "data/other");
     EXPECT_EQ(Read("moved/data/file"), "new");
+    EXPECT_EQ(Read("moved/data/other"), "inner");
     EXPECT_EQ(Names(ProgramFolder() / "elsewhere"), std::set<std::string>{"file"});
-    EXPECT_EQ(Read("elsewhere/file"), "theirs");
+    // A plain path is a path, whatever folders are held.
+    EXPECT_EQ(ReadFile(user / "file"), "theirs");
 }
 
 TEST_F(FilesTest, AFolderIsLockedOnceAtATime) {
