@@ -94,8 +94,8 @@ std::string CConsole::HistoryText() const {
     std::vector<std::string> lines;
     // The cursor's line can only grow shorter when entries are dropped.
     size_t bytes = std::to_string(m_historyCursor).size() + 1;
-    for (auto entry = m_history.rbegin(); entry != m_history.rend(); ++entry) {
-        std::string line = OnOneLine(*entry) + '\n';
+    for (size_t entry = m_history.size(); entry > 0; --entry) {
+        std::string line = OnOneLine(m_history[entry - 1]) + '\n';
         if (bytes + line.size() > kMaxHistoryBytes) {
             break;
         }
@@ -104,8 +104,9 @@ std::string CConsole::HistoryText() const {
     }
     const size_t dropped = m_history.size() - lines.size();
     std::string text = std::to_string(m_historyCursor - std::min(m_historyCursor, dropped)) + '\n';
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        text += *line;
+    std::reverse(lines.begin(), lines.end());
+    for (const std::string& line : lines) {
+        text += line;
     }
     return text;
 }

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 namespace Platform {
 
-static_assert(AT_FDCWD == -100, "The plain folder stands for the working directory");
+static_assert(AT_FDCWD == -100,  // NOLINT(misc-redundant-expression): a macro of the same value.
+              "The plain folder stands for the working directory");
 
 fs::path Folder::PathOf(const fs::path& name) const {
     return IsHeld() ? (m_path / name.relative_path()).lexically_normal() : name;
