@@ -5,7 +5,7 @@
 
 #include "bench/Harness.h"
 #include "engine/core/script/LuaVM.h"
-#include "engine/platform/system/HGE_Impl.h"
+#include "engine/platform/HGE_Impl.h"
 #include "engine/scene/EntityManager.h"
 
 namespace Bench {

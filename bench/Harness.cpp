@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 #include "engine/core/script/LuaVM.h"
+#include "engine/platform/HGE_Impl.h"
 #include "engine/platform/files/Files.h"
-#include "engine/platform/system/HGE_Impl.h"
 #include "src/ScriptBindings.h"
 
 namespace Bench {

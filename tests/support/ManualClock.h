@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/system/Clock.h"
+#include "engine/platform/loop/Clock.h"
 
 namespace Testing {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "engine/platform/system/SdlWindow.h"
+#include "engine/platform/window/SdlWindow.h"
 
 namespace Testing {
 

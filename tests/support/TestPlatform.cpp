@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/platform/system/HGE_Impl.h"
+#include "engine/platform/HGE_Impl.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedWindow.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/desktop/Desktop.h"
-#include "engine/platform/system/Viewport.h"
+#include "engine/platform/window/Viewport.h"
 #include "tests/support/Process.h"
 #include "tests/support/Sandbox.h"
 

@@ -18,7 +18,7 @@
 #include "engine/platform/files/Files.h"
 #include "engine/platform/graphics/hgeSprite.h"
 #include "engine/platform/resources/hgeResourceManager.h"
-#include "engine/platform/system/IniFile.h"
+#include "engine/platform/settings/IniFile.h"
 #include "engine/scene/EntityManager.h"
 
 using Orvane::Log;

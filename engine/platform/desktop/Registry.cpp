@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/platform/desktop/SpecialFolders.h"
-#include "engine/platform/system/IniFile.h"
+#include "engine/platform/settings/IniFile.h"
 
 namespace Platform {
 namespace {

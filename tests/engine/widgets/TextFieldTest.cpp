@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/platform/system/SdlMessageQueue.h"
+#include "engine/platform/window/SdlMessageQueue.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 #include "tests/support/ScriptedWindow.h"
 
