@@ -162,6 +162,8 @@ void CInventory::MoveToolToFreeSlot(const std::string& name, float seconds) {
     if (!tool || !m_anchor) {
         return;
     }
+    // A move under way would carry the tool on to where it was going.
+    EndMove(name);
     const hgeVector target = m_anchor->GetPosition() + Rotated(TakeSlot(name), m_anchor->GetAngle());
     if (seconds != 0) {
         return StartMove(name, target, seconds);
@@ -181,10 +183,6 @@ void CInventory::StartMove(const std::string& name, hgeVector target, float seco
     if (icon) {
         TweenPosition(move.flights, *icon.Get(), {icon->GetScrX() - GetScrX(), icon->GetScrY() - GetScrY()}, target,
                       seconds);
-    }
-
-    if (move.finish) {
-        move.finish->Remove();
     }
     move.finish = GetTimer().Add([this, name] { OnToolMoveToInventoryFinish(name); }, seconds);
 }

@@ -47,6 +47,7 @@ public:
 
     /// Each call adds twelve slots. Without an anchor a tool stays where it is.
     void SetToolsAnchor(CEntity& anchor);
+    /// A move of the tool's that is under way ends where the tool is, and this one starts from there.
     void MoveToolToFreeSlot(const std::string& name, float seconds);
     bool IsToolMoving(const std::string& name) const { return m_moves.contains(name); }
     /// A tool is locked while it moves.

@@ -143,6 +143,18 @@ TEST_F(ConsoleKeys, TheConsolesKeyOpensAndClosesItAndSkipsNothing) {
     EXPECT_TRUE(IsDeleted("loading"));
 }
 
+TEST_F(ConsoleKeys, AKeyWhoseScriptErrorOpensTheConsoleStaysTheGames) {
+    LoadLevel();
+    Lua("field = CreateTextField() field:SetRect(0, 0, 300, 40) field:SetEditable(true) "
+        "function Broken() error('broken') end NotificationCenter:AddObserver('Broken', 'TextChanged', nil)");
+    Step();
+    Tap('A', 'a');
+    EXPECT_EQ(Eval("field:GetText()"), "a");
+    ASSERT_TRUE(Orvane::CConsole::Instance().IsVisible());
+    EXPECT_EQ(Orvane::CConsole::Instance().GetInputLine(), "");
+    EXPECT_THAT(TakeScriptErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
 void PrintTo(const Receiver& receiver, std::ostream* out) {
     *out << receiver.name;
 }

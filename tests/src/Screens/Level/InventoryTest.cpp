@@ -92,6 +92,17 @@ TEST_F(Inventory, ARemovedToolStopsItsMoveWhereItIsAndIsNoLongerLocked) {
     EXPECT_EQ(Eval("inventory:IsToolLocked(t1), t1:GetX() == x and t1:GetY() == y"), "false true");
 }
 
+TEST_F(Inventory, AToolThatClosesUpOnItsWayStaysInItsNewSlot) {
+    LoadLevel();
+    FindTools(2);
+    Lua("t2:SetXY(0, 0) inventory:MoveToolToFreeSlot('t2', 1)");
+    Run(0.5F);
+    Lua("inventory:RemoveTool('t1')");
+    Run(1);
+    EXPECT_EQ(Eval("inventory:IsToolMoving('t2'), inventory:IsToolLocked(t2)"), "false false");
+    ExpectAt("t2", Slot(0));
+}
+
 TEST_F(Inventory, ShowsAndHidesItsToolsOnlyOnAChange) {
     LoadLevel();
     Click(510, 110);
