@@ -91,21 +91,19 @@ CConsole::~CConsole() {
 
 /// The newest entries that fit within the limit, so that the next start can read what this one writes.
 std::string CConsole::HistoryText() const {
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
     // The cursor's line can only grow shorter when entries are dropped.
     size_t bytes = std::to_string(m_historyCursor).size() + 1;
-    for (auto entry = m_history.rbegin(); entry != m_history.rend(); ++entry) {
-        std::string line = OnOneLine(*entry) + '\n';
-        if (bytes + line.size() > kMaxHistoryBytes) {
-            break;
-        }
-        bytes += line.size();
-        lines.push_back(std::move(line));
+    for (const std::string& entry : m_history) {
+        bytes += lines.emplace_back(OnOneLine(entry) + '\n').size();
+    }
+    for (; bytes > kMaxHistoryBytes; lines.pop_front()) {
+        bytes -= lines.front().size();
     }
     const size_t dropped = m_history.size() - lines.size();
     std::string text = std::to_string(m_historyCursor - std::min(m_historyCursor, dropped)) + '\n';
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        text += *line;
+    for (const std::string& line : lines) {
+        text += line;
     }
     return text;
 }

@@ -10,13 +10,12 @@ namespace fs = std::filesystem;
 
 namespace Platform {
 
-static_assert(AT_FDCWD == -100, "The plain folder stands for the working directory");
-
 fs::path Folder::PathOf(const fs::path& name) const {
     return IsHeld() ? (m_path / name.relative_path()).lexically_normal() : name;
 }
 
 Files::Place Folder::PlaceOf(const fs::path& name) const {
+    static_assert(AT_FDCWD == kWorkingDirectory, "The plain folder stands for the working directory");
     if (!IsHeld()) {
         return Files::Locate(name);
     }
