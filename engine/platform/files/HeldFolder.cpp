@@ -73,6 +73,12 @@ std::optional<FileIdentity> Folder::IdentifyFile(const fs::path& name) const {
     return Files::IdentifyAt(PlaceOf(name));
 }
 
+bool Folder::IsSameFolderAs(const Folder& other) const {
+    const auto mine = Files::StatusAt({m_descriptor, "."}, 0);
+    const auto theirs = Files::StatusAt({other.m_descriptor, "."}, 0);
+    return mine && theirs && mine->st_dev == theirs->st_dev && mine->st_ino == theirs->st_ino;
+}
+
 bool Folder::AppendToFile(const fs::path& name, const FileIdentity& file, std::string_view bytes) const {
     return Files::AppendAt(PlaceOf(name), file, bytes);
 }
