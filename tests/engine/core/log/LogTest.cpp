@@ -1,7 +1,5 @@
 #include "engine/core/log/Log.h"
 
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -142,19 +140,14 @@ TEST_F(HtmlLog, AnEarlierLogThatCannotBeReadIsSetAsideOrLeftAlone) {
     EXPECT_LT(html.size(), 64U << 10);
     EXPECT_TRUE(m_sandbox.Read("Log.html.corrupt") == large);
 
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     // Every name that it could be set aside as is taken.
     for (int taken = 2; taken <= 9; ++taken) {
         m_sandbox.Write("Log.html.corrupt" + std::to_string(taken), "earlier");
     }
-    m_sandbox.Write("Log.html", "mine");
-    fs::permissions("Log.html", fs::perms::none);
+    m_sandbox.Write("Log.html", large);
     Log::Instance().StartSession();
     Log::Instance().Info("dropped");
-    fs::permissions("Log.html", fs::perms::owner_all);
-    EXPECT_EQ(m_sandbox.Read("Log.html"), "mine");
+    EXPECT_TRUE(m_sandbox.Read("Log.html") == large);
 }
 
 TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {
