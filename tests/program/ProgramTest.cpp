@@ -432,6 +432,21 @@ TEST_F(ProgramTest, APlayersFolderThatCannotBeOpenedEndsTheStartAndThePlayersLin
     EXPECT_FALSE(fs::exists(Root() / "drive"));
 }
 
+// The players' folder is then the per-user folder, whose lock this copy already holds.
+TEST_F(ProgramTest, APlayersLinkToThePerUserFolderItselfIsPlayed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(UserFolder());
+    fs::permissions(UserFolder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    fs::create_directory_symlink(UserFolder(), UserFolder() / "data");
+    Launch(kPlayingOnce, "offscreen");
+
+    EXPECT_EQ(program->Wait(), 0) << program->Output();
+    EXPECT_THAT(program->Output(), Not(HasSubstr("ALREADY_RUNNING")));
+    EXPECT_THAT(Read(UserFolder() / "Ann_state.xml"), HasSubstr("Attic"));
+    EXPECT_TRUE(fs::is_symlink(UserFolder() / "data"));
+}
+
 TEST_F(ProgramTest, AFileInThePlayersFoldersPlaceIsSetAsideAndTheGameSaves) {
     namespace fs = std::filesystem;
     Write(UserFolder() / "data", "mine");

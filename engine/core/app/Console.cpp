@@ -91,20 +91,17 @@ CConsole::~CConsole() {
 
 /// The newest entries that fit within the limit, so that the next start can read what this one writes.
 std::string CConsole::HistoryText() const {
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
     // The cursor's line can only grow shorter when entries are dropped.
     size_t bytes = std::to_string(m_historyCursor).size() + 1;
-    for (size_t entry = m_history.size(); entry > 0; --entry) {
-        std::string line = OnOneLine(m_history[entry - 1]) + '\n';
-        if (bytes + line.size() > kMaxHistoryBytes) {
-            break;
-        }
-        bytes += line.size();
-        lines.push_back(std::move(line));
+    for (const std::string& entry : m_history) {
+        bytes += lines.emplace_back(OnOneLine(entry) + '\n').size();
+    }
+    for (; bytes > kMaxHistoryBytes; lines.pop_front()) {
+        bytes -= lines.front().size();
     }
     const size_t dropped = m_history.size() - lines.size();
     std::string text = std::to_string(m_historyCursor - std::min(m_historyCursor, dropped)) + '\n';
-    std::reverse(lines.begin(), lines.end());
     for (const std::string& line : lines) {
         text += line;
     }
@@ -143,10 +140,6 @@ void CConsole::Activate() {
 }
 
 void CConsole::Open() {
-    if (!IsOpen()) {
-        // Opened within a frame, by a script error: what lies under it has read the frame's keys, and keeps them.
-        hgeRef()->Input_TakeKeyboard();
-    }
     SetVisible(true);
     Activate();
 }

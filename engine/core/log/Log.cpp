@@ -68,12 +68,23 @@ void Log::StartSession() {
     // The rows above the header are of another part of the run.
     WriteRepeats();
     m_lastMessage.clear();
+    m_closingTags = LogMarkup::kClosingTags;
+    m_identity.reset();
     const std::filesystem::path path = m_folder.PathOf(m_file);
     const std::optional<std::string> previous = m_folder.ReadFile(m_file, kMostKeptBytes);
-    const bool tooLarge = !previous && errno == EFBIG;
+    const int readError = previous ? 0 : errno;
+    // An earlier log that cannot be read is not written over. A folder in its place is never replaced anyway.
+    std::optional<std::filesystem::path> aside;
+    if (readError != 0 && readError != ENOENT && readError != ENOTDIR && readError != EISDIR) {
+        aside = m_folder.SetAside(m_file);
+        if (!aside) {
+            std::fprintf(stderr, "The log %s %s, and cannot be set aside. This run keeps no log.\n", path.c_str(),
+                         Platform::DescribeReadError(readError, kMostKeptBytes).c_str());
+            return;
+        }
+    }
     const std::string kept = KeptRows(previous.value_or(""));
     const std::string header = LogMarkup::Header(LocalTime(), Platform::GetSystemInfo());
-    m_closingTags = LogMarkup::kClosingTags;
     const bool written =
         m_folder.ReplaceFile(m_file, std::string(LogMarkup::kOpening) + kept + header +
                                          std::exchange(m_waitingRows, {}) + std::string(m_closingTags));
@@ -83,9 +94,10 @@ void Log::StartSession() {
         std::fprintf(stderr, "The log %s cannot be made: %s. This run keeps no log.\n", path.c_str(),
                      std::strerror(errno));
     }
-    if (tooLarge) {
-        Warning("The log of earlier runs was larger than " + std::to_string(kMostKeptBytes) +
-                " bytes, and is not kept.");
+    if (aside) {
+        Warning("The log of earlier runs " + path.string() + ' ' +
+                Platform::DescribeReadError(readError, kMostKeptBytes) + ", and is set aside as " +
+                m_folder.PathOf(*aside).string() + ".");
     }
 }
 

@@ -106,6 +106,8 @@ State::State(ErrorCallback onError)
 State::~State() {
     // Closing finishes every box, pinned or not, but for those whose values a script freed without their finaliser.
     Expire();
+    // The finalisers that closing runs are script code, and are bounded as that is. Each that fails is passed over.
+    ++m_protectedCalls;
     lua_close(m_lua);
     m_boxes.Clear();
 }

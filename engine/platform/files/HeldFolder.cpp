@@ -10,14 +10,12 @@ namespace fs = std::filesystem;
 
 namespace Platform {
 
-static_assert(AT_FDCWD == -100,  // NOLINT(misc-redundant-expression): a macro of the same value.
-              "The plain folder stands for the working directory");
-
 fs::path Folder::PathOf(const fs::path& name) const {
     return IsHeld() ? (m_path / name.relative_path()).lexically_normal() : name;
 }
 
 Files::Place Folder::PlaceOf(const fs::path& name) const {
+    static_assert(AT_FDCWD == kWorkingDirectory, "The plain folder stands for the working directory");
     if (!IsHeld()) {
         return Files::Locate(name);
     }
@@ -73,6 +71,12 @@ bool Folder::IsOwnLink(const fs::path& name) const {
 
 std::optional<FileIdentity> Folder::IdentifyFile(const fs::path& name) const {
     return Files::IdentifyAt(PlaceOf(name));
+}
+
+bool Folder::IsSameFolderAs(const Folder& other) const {
+    const auto mine = Files::StatusAt({m_descriptor, "."}, 0);
+    const auto theirs = Files::StatusAt({other.m_descriptor, "."}, 0);
+    return mine && theirs && mine->st_dev == theirs->st_dev && mine->st_ino == theirs->st_ino;
 }
 
 bool Folder::AppendToFile(const fs::path& name, const FileIdentity& file, std::string_view bytes) const {

@@ -42,6 +42,8 @@ public:
     bool ReplaceLinkByFolder(const std::filesystem::path& name) const;
     bool IsOwnLink(const std::filesystem::path& name) const;
     std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& name) const;
+    /// Whether the two are one folder, whatever paths led to them.
+    bool IsSameFolderAs(const Folder& other) const;
     bool AppendToFile(const std::filesystem::path& name, const FileIdentity& file, std::string_view bytes) const;
     bool OverwriteTail(const std::filesystem::path& name, const FileIdentity& file, size_t tailSize,
                        std::string_view bytes) const;

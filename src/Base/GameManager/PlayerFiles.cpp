@@ -87,6 +87,11 @@ CPlayerFiles::Place CPlayerFiles::Locate(const std::string& path) const {
 /// A players' folder reached through a link may be another per-user folder's too, so it is locked as that is.
 bool CPlayerFiles::LockFolder(const std::filesystem::path& players) {
     using enum Platform::HeldFolder::Lock;
+    // A link to the per-user folder itself leads to a folder that this copy holds already: a second lock on it would
+    // be refused as another copy's.
+    if (m_folder->IsSameFolderAs(Orvane::GetApplication()->GetUserFolder())) {
+        return true;
+    }
     switch (m_folder->TakeLock()) {
         case Held:
             return true;

@@ -127,12 +127,27 @@ TEST_F(HtmlLog, ANewSessionKeepsTheLastFiveRuns) {
     }
 }
 
-TEST_F(HtmlLog, ALogTooLargeToKeepStartsAfreshAndSaysSo) {
+// An earlier log that cannot be read is set aside, as any file is that the program cannot read, or else left alone.
+TEST_F(HtmlLog, AnEarlierLogThatCannotBeReadIsSetAsideOrLeftAlone) {
+    namespace fs = std::filesystem;
     constexpr size_t kLargerThanAnyKeptLog = (size_t{16} << 20) + 1;
-    const std::string html = StartAfter(kOpening + EarlierRun(1) + std::string(kLargerThanAnyKeptLog, 'x'));
+    const std::string large = kOpening + EarlierRun(1) + std::string(kLargerThanAnyKeptLog, 'x');
+    const std::string html = StartAfter(large);
     EXPECT_THAT(html, StartsWith(kOpening + "\t\t\t\t\t<TR>\n"));
-    EXPECT_THAT(html, HasSubstr("The log of earlier runs was larger than 16777216 bytes, and is not kept."));
+    EXPECT_THAT(html, HasSubstr("The log of earlier runs " + fs::absolute("Log.html").string() +
+                                " is larger than 16777216 bytes, and is set aside as " +
+                                fs::absolute("Log.html.corrupt").string() + "."));
     EXPECT_LT(html.size(), 64U << 10);
+    EXPECT_TRUE(m_sandbox.Read("Log.html.corrupt") == large);
+
+    // Every name that it could be set aside as is taken.
+    for (int taken = 2; taken <= 9; ++taken) {
+        m_sandbox.Write("Log.html.corrupt" + std::to_string(taken), "earlier");
+    }
+    m_sandbox.Write("Log.html", large);
+    Log::Instance().StartSession();
+    Log::Instance().Info("dropped");
+    EXPECT_TRUE(m_sandbox.Read("Log.html") == large);
 }
 
 TEST_F(HtmlLog, ASessionReplacesALinkAndTakesTheRowsThatWaitedForAName) {

@@ -195,6 +195,24 @@ TEST_F(LuaVMTest, PastTheBoundEveryKindOfAllocationFailsAndTheGarbageGoes) {
     state.SetMemoryBound(Script::State::kMemoryBound);
 }
 
+// What a script's finaliser takes as the state closes is bounded as anything else a script takes.
+TEST_F(LuaVMTest, TheFinalisersThatTheClosingRunsHaveTheBoundToo) {
+    Script::State& state = *vm.GetBridge();
+    state.SetMemoryBound(state.GetMemoryUsed() + (size_t{8} << 20));
+    Lua(R"(
+        kept = newproxy(true)
+        getmetatable(kept).__gc = function()
+            local taken = {}
+            local fine = pcall(function() for i = 1, 64 do taken[i] = string.rep("x", 2^20) .. i end end)
+            local file = io.open("closed.txt", "w")
+            file:write(tostring(fine))
+            file:close()
+        end
+    )");
+    vm.Close();
+    EXPECT_EQ(Read("closed.txt"), "false");
+}
+
 TEST_F(LuaVMTest, AValueMayOutliveTheState) {
     const Script::Object object = CallScriptFunction("tostring", 5);
     EXPECT_EQ(object.AsString(), "5");
