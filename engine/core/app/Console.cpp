@@ -140,6 +140,10 @@ void CConsole::Activate() {
 }
 
 void CConsole::Open() {
+    if (!IsOpen()) {
+        // Opened within a frame, by a script error: what lies under it has read the frame's keys, and keeps them.
+        hgeRef()->Input_TakeKeyboard();
+    }
     SetVisible(true);
     Activate();
 }
