@@ -145,10 +145,12 @@ function Flow.CloseFrontEnd()
     finishHandlers = {}
     MainMenu.Close()
     Options.Close()
-    for screen in pairs(unfinished) do
+    -- Taken out first: a screen's end may show or finish others while the loop runs.
+    local open = unfinished
+    unfinished = {}
+    for screen in pairs(open) do
         screen:ScreenDestroy()
     end
-    unfinished = {}
 end
 
 -- "StartApplication": the first screens, built once the game is ready.
